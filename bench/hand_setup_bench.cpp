@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "cards/TCardHooks.h"
+#include "cards/CardsModule.h"
 #include "cards/TGreedyPlayer.h"
 #include "cards/THandSetup.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/AssetBanks.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
         for (int hand = 1; hand <= handsPerChapter[chapter - 1]; ++hand) {
             for (int s = 0; s < seeds; ++s) {
                 RulesRandom.Seed(static_cast<uint64_t>(chapter * 1000 + hand * 10 + s));
-                CardHooks = TCardHooks();
+                ResetCardsModule();
                 CurrentLevel = std::make_shared<TLevel>();
                 auto t0 = Clock::now();
                 int n = THandSetup::Deal(*CurrentLevel, chapter, hand);

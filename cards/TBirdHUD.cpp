@@ -1,14 +1,16 @@
 #include "cards/TBirdHUD.h"
 
+#include "cards/ShopItemID.h"
 #include "cards/TCard.h"
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
 #include "cards/TCardList.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/TRandom.h"
 #include "toolkit/GameEffects.h"
 
 TBirdHUD::TBirdHUD()
-    : THUDPowerup("Bird", CHARGE_REQUIRED, SHOP_ID, HUD_X, HUD_Y_POS, GAUGE_BORDER) {}
+    : THUDPowerup("Bird", CHARGE_REQUIRED, SHOP_PHOENIX, HUD_X, HUD_Y_POS, GAUGE_BORDER) {}
 
 int TBirdHUD::HasValidMove() const {
     if (!IsCharged() || !THUDPowerup::HasValidMove() || !CurrentLevel) return 0;
@@ -26,7 +28,7 @@ void TBirdHUD::OnClicked() {
 int TBirdHUD::Activate(const std::shared_ptr<TCard>&, int, int) {
     if (!CurrentLevel) return 0;
     RecordUse();
-    CardHooks.HUDPowerupBlockInput = 1;
+    PlayState.HUDPowerupBlockInput = 1;
     m_Stage = 0;
     m_StageTimer = 0;
     m_Active = 1;
@@ -53,7 +55,8 @@ void TBirdHUD::StartStage() {
     if (m_Stage < 0 || m_Stage >= static_cast<int>(targets.size())) return;
     auto target = targets[static_cast<size_t>(m_Stage)];
     EffectLightning(Effects(), target->x, target->y);
-    CardHooks.Sound("phoenixfire", 1.0f, target->CalcPan(), EffectsRandom.RndFloat(0.9f, 1.1f));
+    CardLinks.Screen->Sound("phoenixfire", 1.0f, target->CalcPan(),
+                            EffectsRandom.RndFloat(0.9f, 1.1f));
     // A bowed card only loses its bow: the copy left behind stays on the table.
     TakeOffCard(target);
     if (CurrentLevel) CurrentLevel->CheckLevelEnd();

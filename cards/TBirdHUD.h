@@ -9,7 +9,6 @@
 class TBirdHUD : public THUDPowerup {
 public:
     static constexpr int CHARGE_REQUIRED = 50;
-    static constexpr int SHOP_ID = 25;  // "Phoenix"; 26 is "Phoenix Gold"
     static constexpr int HUD_X = 210;
     static constexpr int HUD_Y_POS = 636;
     static constexpr int GAUGE_BORDER = 2;
@@ -34,6 +33,6 @@ public:
     void StartStage();
     void Update(float delta) override;
 
-    int Kind() const override { return KIND_BIRD; }
+    TPowerupKind Kind() const override { return TPowerupKind::Phoenix; }
     int IsWorking() const override { return m_Active; }
 };

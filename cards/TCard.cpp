@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
 #include "cards/TCardList.h"
+#include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
@@ -136,8 +138,8 @@ int TCard::UpdateMouseOver(float mx, float my) {
     if (!inPlay) return 0;
     TCardList* list = List();
     if (!list || !list->ValidPlay(*this)) return 0;
-    if (CardHooks.BlockStockInput && (stock || fan)) return 0;
-    if (CardHooks.BlockTableauInput && (tableau || fan)) return 0;
+    if (PlayState.BlockStockInput && (stock || fan)) return 0;
+    if (PlayState.BlockTableauInput && (tableau || fan)) return 0;
     if (!MouseOver(mx, my, 1)) return 0;
     mouseOverCard = 1;
     SetMouseOverGlow();
@@ -182,7 +184,7 @@ std::string TCard::FaceImageName() const {
     }
     static const char kSuits[4] = {'h', 'd', 's', 'c'};
     std::string name = std::to_string(value) + kSuits[suit & 3];
-    if (CardHooks.IsPlainCards()) name += "p";
+    if (CardLinks.Progress->UsesPlainCards()) name += "p";
     return name;
 }
 
@@ -309,22 +311,22 @@ void TCard::PlaceOnFoundation(int landSound, int tipCheck) {
     if (!faceUp) SetFaceUp(0);
     inPlay = 0;
     if (CurrentLevel) CurrentLevel->CheckLevelEnd();
-    if (!CardHooks.storyItemAnimInProgress && !thisCardRevealedStoryItem) {
+    if (!PlayState.storyItemAnimInProgress && !thisCardRevealedStoryItem) {
         TCardList* list = List();
         if (list && list->lastMoveBlocksUndo) {
             list->lastMoveBlocksUndo = 0;
-            CardHooks.undoEnabled = 0;
+            PlayState.undoEnabled = 0;
         } else {
-            CardHooks.undoEnabled = 1;
+            PlayState.undoEnabled = 1;
         }
     }
     if (landSound) {
-        CardHooks.landSoundTrigger++;
-        CardHooks.landSoundPan = 0;
+        PlayState.landSoundTrigger++;
+        PlayState.landSoundPan = 0;
     }
     if (tipCheck && CurrentLevel && CurrentLevel->chapter == 1 && CurrentLevel->hand == 1 &&
         CurrentLevel->CountValidPlays() == 0)
-        CardHooks.Call(CardHooks.ShowStockTip);
+        CardLinks.Tips->ShowStockTip();
 }
 
 void TCard::PlaceOnStock(int landSound) {
@@ -340,8 +342,8 @@ void TCard::PlaceOnStock(int landSound) {
         CurrentLevel->topStockCard = list ? list->Find(this) : nullptr;
     }
     if (landSound) {
-        CardHooks.landSoundTrigger++;
-        CardHooks.landSoundPan = CalcPan();
+        PlayState.landSoundTrigger++;
+        PlayState.landSoundPan = CalcPan();
     }
 }
 
@@ -356,11 +358,11 @@ void TCard::PlaceOnFan() {
     TCardList* list = List();
     int placed = 1;
     if (moving) {
-        placed = CardHooks.InsertWildcard ? CardHooks.InsertWildcard(*this) : 1;
+        placed = CardLinks.Progress->InsertWildcard(*this);
         StopMoving();
         Rotation = 0;
-        CardHooks.landSoundTrigger++;
-        CardHooks.landSoundPan = CalcPan();
+        PlayState.landSoundTrigger++;
+        PlayState.landSoundPan = CalcPan();
     }
     if (placed) {
         ClearLocation();
@@ -370,17 +372,16 @@ void TCard::PlaceOnFan() {
         if (!faceUp) SetFaceUp(0);
         inPlay = 1;
         int ch = CurrentLevel ? CurrentLevel->chapter : 0;
-        if (wildcard && value > 0 && (ch == 2 || ch == 3))
-            CardHooks.Call(CardHooks.ShowWildcardTip);
-        if (IsJoker() && ch >= 2 && ch <= 4) CardHooks.Call(CardHooks.ShowJokerTip);
+        if (wildcard && value > 0 && (ch == 2 || ch == 3)) CardLinks.Tips->ShowWildcardTip();
+        if (IsJoker() && ch >= 2 && ch <= 4) CardLinks.Tips->ShowJokerTip();
     } else if (list) {
         // The fan filled up during the flight: the card has nowhere to go.
         list->Remove(this);
     }
     if (CurrentLevel) CurrentLevel->CheckLevelEnd();
-    CardHooks.undoEnabled = fromStock ? 1 : 0;
-    CardHooks.Unblock();
-    CardHooks.Call(CardHooks.FlushMouse);
+    PlayState.undoEnabled = fromStock ? 1 : 0;
+    CardLinks.Screen->UnblockInput();
+    CardLinks.Screen->FlushMouse();
 }
 
 // --- Flip -------------------------------------------------------------------------------
@@ -388,8 +389,8 @@ void TCard::PlaceOnFan() {
 void TCard::StartFlipAnim(int inPlayAfter) {
     flipCounter = Steps(FLIP_ANIM_LENGTH);
     inPlayAfterFlip = inPlayAfter;
-    CardHooks.flipSoundTrigger++;
-    CardHooks.flipSoundPan = CalcPan();
+    PlayState.flipSoundTrigger++;
+    PlayState.flipSoundPan += CalcPan();
     ClearReveal();
     ClearWiggle();
 }
@@ -397,8 +398,8 @@ void TCard::StartFlipAnim(int inPlayAfter) {
 void TCard::StartFlipBackAnim() {
     flipBackCounter = Steps(FLIP_ANIM_LENGTH);
     inPlay = 0;
-    CardHooks.flipSoundTrigger++;
-    CardHooks.flipSoundPan = CalcPan();
+    PlayState.flipSoundTrigger++;
+    PlayState.flipSoundPan += CalcPan();
     ClearReveal();
     ClearWiggle();
 }
@@ -494,19 +495,19 @@ void TCard::StartTableauToFoundationAnim(int countPlay, int setTop, int removeBo
         if (setTop) {
             // Which arc is heard is eye candy; it must not move the deal's stream.
             std::string sound = EffectsRandom.Rand(0, 100) < 50 ? "arc1" : "arc2";
-            CardHooks.Sound(sound, EffectsRandom.RndFloat(0.9f, 1.0f), CalcPan(),
-                            EffectsRandom.RndFloat(0.9f, 1.1f));
+            CardLinks.Screen->Sound(sound, EffectsRandom.RndFloat(0.9f, 1.0f), CalcPan(),
+                                    EffectsRandom.RndFloat(0.9f, 1.1f));
         }
-        CardHooks.Call(CardHooks.IncreaseCombo);
-        CardHooks.Call(CardHooks.ChargeAllPowerups);
+        CardLinks.Player->IncreaseCombo();
+        THUDPowerup::ChargeAllPowerups();
     }
     if (IsCourt() && list) list->ReduceLockCounters();
     if (list) {
         list->lastMoveWasStockWildcardToFan = 0;
         list->lastFanWildcard = nullptr;
     }
-    CardHooks.BlockStockInput = 1;
-    if (fadeTips) CardHooks.Call(CardHooks.FadeTips);
+    PlayState.BlockStockInput = 1;
+    if (fadeTips) CardLinks.Tips->FadeTips();
 }
 
 void TCard::RemoveBow() {
@@ -523,14 +524,14 @@ void TCard::RemoveBow() {
         list->CalcListPositions();
     }
     bow = 0;
-    CardHooks.Effect(TCardEffect::Bow, *this);
+    CardLinks.Screen->StartEffect(TCardEffect::Bow, *this);
 }
 
 void TCard::AwardGoldCoin() {
     if (goldAward <= 0 || !IsBottomOfStack()) return;
-    if (CardHooks.LogCoinCollected) CardHooks.LogCoinCollected(goldAward, 1);
+    CardLinks.Player->LogCoinCollected(goldAward, 1);
     goldPaid = true;
-    CardHooks.Effect(TCardEffect::GoldCoin, *this);
+    CardLinks.Screen->StartEffect(TCardEffect::GoldCoin, *this);
 }
 
 void TCard::StartStockToFoundationAnim() {
@@ -540,7 +541,7 @@ void TCard::StartStockToFoundationAnim() {
     stockToFoundationCounter = T;
     FlyTo(static_cast<float>(FOUNDATION_X), static_cast<float>(FOUNDATION_Y), 0, T);
     faceTurnedInFlight = false;
-    CardHooks.BlockTableauInput = 1;
+    PlayState.BlockTableauInput = 1;
 }
 
 void TCard::EndStockToFoundation() {
@@ -549,11 +550,11 @@ void TCard::EndStockToFoundation() {
         return;
     }
     PlaceOnFoundation(1, 0);
-    CardHooks.BlockTableauInput = 0;
+    PlayState.BlockTableauInput = 0;
 }
 
 void TCard::StartStockToFanAnim() {
-    int slot = CardHooks.FanSlotFor(value);
+    int slot = CardLinks.Progress->GetFanSlot(value);
     // A full fan still takes the card into slot 0; the insert then refuses it.
     fanSlot = slot < 0 ? 0 : slot;
     ClearLocation();
@@ -572,12 +573,12 @@ void TCard::StartStockToFanAnim() {
         list->lastFanWildcard = list->Find(this);
         list->MoveCardToTop(this);
     }
-    CardHooks.BlockStockInput = 1;
-    CardHooks.BlockTableauInput = 1;
+    PlayState.BlockStockInput = 1;
+    PlayState.BlockTableauInput = 1;
 }
 
 int TCard::StartTableauToFanAnim() {
-    int slot = CardHooks.FanSlotFor(value);
+    int slot = CardLinks.Progress->GetFanSlot(value);
     if (slot < 0) {
         InvalidClick();
         return 0;
@@ -592,8 +593,8 @@ int TCard::StartTableauToFanAnim() {
     ClearWiggle();
     ClearReveal();
     if (TCardList* list = List()) list->MoveCardToTop(this);
-    CardHooks.BlockStockInput = 1;
-    CardHooks.BlockTableauInput = 1;
+    PlayState.BlockStockInput = 1;
+    PlayState.BlockTableauInput = 1;
     return 1;
 }
 
@@ -601,7 +602,7 @@ void TCard::StartWildcardFlight(float steps) {
     FlyTo(static_cast<float>(TLevel::CalcFanWildcardX(fanSlot)),
           static_cast<float>(TLevel::CalcFanWildcardY(fanSlot)),
           TLevel::CalcFanWildcardRotation(fanSlot), steps);
-    CardHooks.Sound("arc2", 1.0f, CalcPan());
+    CardLinks.Screen->Sound("arc2", 1.0f, CalcPan());
 }
 
 void TCard::ManageWildcardFlight(float& flightCounter, int flightMs, int pauseMs) {
@@ -640,7 +641,7 @@ void TCard::ManageWildcardFlight(float& flightCounter, int flightMs, int pauseMs
 }
 
 void TCard::StartFanToFoundationAnim() {
-    if (CardHooks.RemoveWildcard && fanSlot >= 0) CardHooks.RemoveWildcard(fanSlot);
+    if (fanSlot >= 0) CardLinks.Progress->RemoveWildcard(fanSlot);
     fanSlot = -1;
     ClearLocation();
     inPlay = 0;
@@ -649,8 +650,8 @@ void TCard::StartFanToFoundationAnim() {
     fanToFoundationCounter = T;
     FlyTo(static_cast<float>(FOUNDATION_X), static_cast<float>(FOUNDATION_Y), 0, T);
     if (TCardList* list = List()) list->MoveCardToTop(this);
-    CardHooks.BlockStockInput = 1;
-    CardHooks.BlockTableauInput = 1;
+    PlayState.BlockStockInput = 1;
+    PlayState.BlockTableauInput = 1;
 }
 
 void TCard::EndFanToFoundation() {
@@ -659,7 +660,7 @@ void TCard::EndFanToFoundation() {
     fromStock = 0;
     fromTableau = 0;
     PlaceOnFoundation(1, 0);
-    CardHooks.Unblock();
+    CardLinks.Screen->UnblockInput();
 }
 
 // --- Undo flights -----------------------------------------------------------------------
@@ -682,8 +683,7 @@ void TCard::StartFoundationToTableauAnim() {
 
 void TCard::EndFoundationToTableau() {
     TCardList* list = List();
-    if (goldPaid && goldAward > 0 && CardHooks.LogCoinCollected)
-        CardHooks.LogCoinCollected(-goldAward, -1);
+    if (goldPaid && goldAward > 0) CardLinks.Player->LogCoinCollected(-goldAward, -1);
     goldPaid = false;
     StopMoving();
     x = ox;
@@ -719,7 +719,7 @@ void TCard::EndFoundationToTableau() {
         }
         for (const auto& c : list->lastMadeInPlay) c->inPlay = 0;
     }
-    if (!flippedBack) CardHooks.Unblock();
+    if (!flippedBack) CardLinks.Screen->UnblockInput();
 }
 
 void TCard::StartFoundationToStockAnim() {
@@ -736,13 +736,13 @@ void TCard::EndFoundationToStock() {
     inPlay = 1;
     TCardList* list = List();
     if (CurrentLevel && list) CurrentLevel->topFoundationCard = list->GetTopFoundationCard();
-    CardHooks.endHandButtonVisible = 0;
-    CardHooks.Call(CardHooks.RestoreCombo);
-    CardHooks.Unblock();
+    PlayState.endHandButtonVisible = 0;
+    CardLinks.Player->RestoreCombo();
+    CardLinks.Screen->UnblockInput();
 }
 
 void TCard::StartFanToStockAnim() {
-    if (CardHooks.RemoveWildcard && fanSlot >= 0) CardHooks.RemoveWildcard(fanSlot);
+    if (fanSlot >= 0) CardLinks.Progress->RemoveWildcard(fanSlot);
     fanSlot = -1;
     ClearLocation();
     inPlay = 0;
@@ -759,7 +759,7 @@ void TCard::EndFanToStock() {
 }
 
 void TCard::StartFoundationToFanAnim() {
-    int slot = CardHooks.FanSlotFor(value);
+    int slot = CardLinks.Progress->GetFanSlot(value);
     fanSlot = slot < 0 ? 0 : slot;
     ClearLocation();
     inPlay = 0;
@@ -775,12 +775,12 @@ void TCard::EndFoundationToFan() {
     PlaceOnFan();
     TCardList* list = List();
     if (CurrentLevel && list) CurrentLevel->topFoundationCard = list->GetTopFoundationCard();
-    CardHooks.Unblock();
+    CardLinks.Screen->UnblockInput();
 }
 
 void TCard::EndTableauToFoundation() {
     PlaceOnFoundation(1, 1);
-    CardHooks.BlockStockInput = 0;
+    PlayState.BlockStockInput = 0;
 }
 
 // --- Wiggle, invalid click, reveal ------------------------------------------------------
@@ -815,8 +815,8 @@ void TCard::ClearWiggle() {
 }
 
 void TCard::InvalidClick() {
-    if (!CardHooks.BlockStockInput && !CardHooks.BlockTableauInput) Wiggle(0);
-    CardHooks.Sound("InvalidClick", 1.0f, CalcPan());
+    if (!PlayState.BlockStockInput && !PlayState.BlockTableauInput) Wiggle(0);
+    CardLinks.Screen->Sound("InvalidClick", 1.0f, CalcPan());
 }
 
 void TCard::BoostReveal() {
@@ -848,7 +848,7 @@ void LeaveTable(TCard& card, TCardEffect effect) {
     card.ClearLocation();
     card.inPlay = 0;
     card.mouseOverCard = 0;
-    CardHooks.Effect(effect, card);
+    CardLinks.Screen->StartEffect(effect, card);
     if (TCardList* list = List()) {
         list->MoveCardToTop(&card);
         list->Remove(&card);
@@ -860,20 +860,20 @@ int TCard::StartPickupKey() {
     TCardList* list = List();
     int locks = CurrentLevel ? CurrentLevel->CountLocks(0) : 0;
     if (locks == 0) {
-        CardHooks.Effect(TCardEffect::KeyWasted, *this);
+        CardLinks.Screen->StartEffect(TCardEffect::KeyWasted, *this);
         if (list) list->ClearUndoVariables();
-        CardHooks.undoEnabled = 0;
+        PlayState.undoEnabled = 0;
         if (list && CurrentLevel && CurrentLevel->CountMoving(0) > 0) list->lastMoveBlocksUndo = 1;
-        CardHooks.Sound("keywasted", 1.0f, CalcPan());
+        CardLinks.Screen->Sound("keywasted", 1.0f, CalcPan());
     } else if (CurrentLevel && CurrentLevel->CountLocks(1) == 0) {
         InvalidClick();
         return 0;
     } else {
-        if (CardHooks.SetKeyPointer) CardHooks.SetKeyPointer(true);
-        CardHooks.PointerIsKey = 1;
-        CardHooks.Sound("key", 1.0f, CalcPan());
+        CardLinks.Screen->SetKeyPointer(true);
+        PlayState.PointerIsKey = 1;
+        CardLinks.Screen->Sound("key", 1.0f, CalcPan());
         if (list) list->ClearUndoVariables();
-        CardHooks.undoEnabled = 0;
+        PlayState.undoEnabled = 0;
     }
     AwardGoldCoin();
     LeaveTable(*this, TCardEffect::Key);
@@ -882,44 +882,44 @@ int TCard::StartPickupKey() {
 
 void TCard::StartUnlockLock() {
     TCardList* list = List();
-    if (CardHooks.PointerIsKey) {
-        if (CardHooks.SetKeyPointer) CardHooks.SetKeyPointer(false);
-        CardHooks.PointerIsKey = 0;
+    if (PlayState.PointerIsKey) {
+        CardLinks.Screen->SetKeyPointer(false);
+        PlayState.PointerIsKey = 0;
     } else if (CurrentLevel && CurrentLevel->topFoundationCard && list) {
         // Opened by a joker: the joker burns away and the card below it is the top again.
         auto joker = CurrentLevel->topFoundationCard;
-        CardHooks.Effect(TCardEffect::Burn, *joker);
+        CardLinks.Screen->StartEffect(TCardEffect::Burn, *joker);
         list->Remove(joker.get());
         CurrentLevel->topFoundationCard = list->GetTopFoundationCard();
     }
     AwardGoldCoin();
-    CardHooks.Sound("lock", 1.0f, CalcPan());
+    CardLinks.Screen->Sound("lock", 1.0f, CalcPan());
     if (list) list->ClearUndoVariables();
-    CardHooks.undoEnabled = 0;
+    PlayState.undoEnabled = 0;
     LeaveTable(*this, TCardEffect::Lock);
 }
 
 void TCard::StartPickupEventCard() {
     AwardGoldCoin();
     if (TCardList* list = List()) list->ClearUndoVariables();
-    CardHooks.undoEnabled = 0;
-    CardHooks.Call(CardHooks.FadeTips);
+    PlayState.undoEnabled = 0;
+    CardLinks.Tips->FadeTips();
     LeaveTable(*this, TCardEffect::EventCard);
 }
 
 void TCard::StartStoryItemRevealed() {
     TCardList* list = List();
-    CardHooks.undoEnabled = 0;
+    PlayState.undoEnabled = 0;
     if (list) {
         list->lastMoveWasStockWildcardToFan = 0;
         list->lastFanWildcard = nullptr;
     }
-    CardHooks.BlockStockInput = 1;
-    CardHooks.BlockTableauInput = 1;
-    CardHooks.storyItemAnimInProgress = 1;
-    CardHooks.Sound("storyitem", 1.0f, CalcPan());
-    CardHooks.Call(CardHooks.StoryItemFound);
-    CardHooks.Effect(TCardEffect::StoryItem, *this);
+    PlayState.BlockStockInput = 1;
+    PlayState.BlockTableauInput = 1;
+    PlayState.storyItemAnimInProgress = 1;
+    CardLinks.Screen->Sound("storyitem", 1.0f, CalcPan());
+    CardLinks.Player->FoundStoryItem();
+    CardLinks.Screen->StartEffect(TCardEffect::StoryItem, *this);
     ClearLocation();
     inPlay = 0;
     if (list) list->Remove(this);
@@ -927,8 +927,8 @@ void TCard::StartStoryItemRevealed() {
 
 void TCard::RemoveLockCounter() {
     lockCounter = 0;
-    CardHooks.Effect(TCardEffect::Unlock, *this);
-    CardHooks.Sound("regalunlocked", 1.0f, CalcPan());
+    CardLinks.Screen->StartEffect(TCardEffect::Unlock, *this);
+    CardLinks.Screen->Sound("regalunlocked", 1.0f, CalcPan());
     // A freed card that other cards still cover waits for them like any other.
     if (tableau && !IsUnblocked()) return;
     if (!faceUp)
@@ -978,7 +978,7 @@ void TCard::ManageAnims() {
             flipBackCounter = 0;
             if (faceUp) SetFaceDown();
             inPlay = 0;
-            CardHooks.Unblock();
+            CardLinks.Screen->UnblockInput();
         }
     }
     if (stockToFoundationCounter > 0) {
@@ -1037,7 +1037,7 @@ void TCard::ManageAnims() {
         if (r >= 0.85f && !playedLockCounterUndoSound && IsCourt() && CurrentLevel &&
             CurrentLevel->LockCountersExist()) {
             playedLockCounterUndoSound = 1;
-            CardHooks.regalTickUndoTrigger++;
+            PlayState.regalTickUndoTrigger++;
         }
         if (foundationToTableauCounter <= 0) {
             foundationToTableauCounter = 0;
@@ -1136,7 +1136,7 @@ void TCard::Draw() {
 
 bool TCard::IsHiddenInPile() const {
     // The lyre spreads the piles, so every card shows then.
-    if (CardHooks.IsLyreActive() || !CurrentLevel) return false;
+    if (THUDPowerup::LyreActive() || !CurrentLevel) return false;
     const auto& top = CurrentLevel->topStockCard;
     if (stock && top && top.get() != this && x == top->x && y == top->y) return true;
     const auto& stat = CurrentLevel->topStaticFoundationCard;

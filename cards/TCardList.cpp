@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <iostream>
 
-#include "cards/TCardHooks.h"
+#include "cards/ShopItemID.h"
+#include "cards/TCardLinks.h"
+#include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -12,14 +15,6 @@
 #include "platform/Keys.h"
 
 namespace {
-constexpr int SHOP_MIRROR = 2;
-constexpr int SHOP_PORTRAIT1 = 3;
-constexpr int SHOP_PORTRAIT2 = 4;
-constexpr int SHOP_RIGHT_CANDELABRA = 6;
-constexpr int SHOP_WINDOW = 7;
-constexpr int SHOP_CHANDELIER = 10;
-constexpr int SHOP_WIG = 15;
-constexpr int SHOP_CONSERVATORY = 22;
 constexpr int STOCK_DELAY_MS = 200;
 
 bool Ordinary(const TCard& c) {
@@ -122,9 +117,9 @@ int TCardList::ValidPlay(const TCard& card) const {
     const TLevel* level = CurrentLevel.get();
     const TCard* top = level ? level->topFoundationCard.get() : nullptr;
     bool lock = card.specialType == TCard::SPECIAL_LOCK;
-    if (CardHooks.PointerIsKey) return lock ? 1 : 0;
-    if (lock && top && top->IsJoker() && CardHooks.Bought(SHOP_WIG)) return 1;
-    if (CardHooks.IsCupidArmed()) return card.tableau && card.specialType == 0 ? 1 : 0;
+    if (PlayState.PointerIsKey) return lock ? 1 : 0;
+    if (lock && top && top->IsJoker() && CardLinks.Progress->IsPurchased(SHOP_WIG)) return 1;
+    if (THUDPowerup::CupidArmed()) return card.tableau && card.specialType == 0 ? 1 : 0;
     if (level && level->topStockCard.get() == &card) return 1;
     if (card.wildcard) return 1;
     if (card.specialType == TCard::SPECIAL_KEY || card.specialType == TCard::SPECIAL_EVENT)
@@ -148,7 +143,7 @@ void TCardList::CheckMouse() {
     auto& mouse = Game->Mouse;
     float mx = static_cast<float>(mouse.x), my = static_cast<float>(mouse.y);
     bool click = mouse.GetLeftClick();
-    bool cupid = CardHooks.IsCupidArmed();
+    bool cupid = THUDPowerup::CupidArmed();
 
     CardPtr under;
     for (const auto& c : cards) {
@@ -158,19 +153,19 @@ void TCardList::CheckMouse() {
     if (under && under->UpdateMouseOver(mx, my)) {
         if (click) {
             if (cupid) {
-                if (CardHooks.CupidActivate) CardHooks.CupidActivate(under);
+                THUDPowerup::ActivateCupid(under);
             } else if (under->stock) {
-                if (!CardHooks.BlockStockInput && CardHooks.StockPileDelay <= 0 && CurrentLevel) {
+                if (!PlayState.BlockStockInput && PlayState.StockPileDelay <= 0 && CurrentLevel) {
                     CurrentLevel->DrawCardFromStock(0);
-                    CardHooks.StockPileDelay = TCard::Steps(STOCK_DELAY_MS);
+                    PlayState.StockPileDelay = TCard::Steps(STOCK_DELAY_MS);
                 }
             } else if (under->wildcard && under->tableau) {
-                if (!CardHooks.BlockTableauInput && under->StartTableauToFanAnim())
+                if (!PlayState.BlockTableauInput && under->StartTableauToFanAnim())
                     UnblockCards(*under);
             } else if (under->wildcard && under->fan) {
                 if (CurrentLevel && CurrentLevel->CountMoving(0) == 0)
                     under->StartFanToFoundationAnim();
-            } else if (!CardHooks.BlockTableauInput && ValidPlay(*under)) {
+            } else if (!PlayState.BlockTableauInput && ValidPlay(*under)) {
                 int played = 1;
                 switch (under->specialType) {
                     case TCard::SPECIAL_KEY:
@@ -197,20 +192,18 @@ void TCardList::CheckMouse() {
             if (c->MouseOver(mx, my, 0)) any = c;
         if (any && (any->lockCounter > 0 || any->foundation)) {
             any->InvalidClick();
-        } else if (cupid && !(CardHooks.OverPowerupButton &&
-                              CardHooks.OverPowerupButton(mouse.x, mouse.y))) {
-            CardHooks.Call(CardHooks.DropArrow);
+        } else if (cupid && !THUDPowerup::OverAnyButton(mouse.x, mouse.y)) {
+            THUDPowerup::DropCupidArrow();
         }
     }
 
-    if (KeyHit(platform::keys::SPACE) && !CardHooks.BlockStockInput && !cupid &&
-        !(CardHooks.PowerupBlocksInput && CardHooks.PowerupBlocksInput()) && CurrentLevel &&
-        CurrentLevel->topStockCard) {
-        if (CurrentLevel->topStockCard->inPlay && CardHooks.StockPileDelay <= 0) {
+    if (KeyHit(platform::keys::SPACE) && !PlayState.BlockStockInput && !cupid &&
+        PlayState.HUDPowerupBlockInput == 0 && CurrentLevel && CurrentLevel->topStockCard) {
+        if (CurrentLevel->topStockCard->inPlay && PlayState.StockPileDelay <= 0) {
             CurrentLevel->DrawCardFromStock(0);
-            CardHooks.StockPileDelay = TCard::Steps(STOCK_DELAY_MS);
-        } else if (CardHooks.EndComboButtonActive && CardHooks.EndComboButtonActive()) {
-            CardHooks.Call(CardHooks.ClickEndCombo);
+            PlayState.StockPileDelay = TCard::Steps(STOCK_DELAY_MS);
+        } else if (CardLinks.Screen->EndComboButtonActive()) {
+            CardLinks.Screen->ClickEndCombo();
         }
     }
 }
@@ -251,8 +244,8 @@ void TCardList::ReduceLockCounters() {
         c->lockCounter = before - 1;
         if (before == 1) c->RemoveLockCounter();
         if (c->lockCounter >= 0) {
-            CardHooks.regalTickTrigger++;
-            if (c->lockCounter > 0) CardHooks.Effect(TCardEffect::Tick, *c);
+            PlayState.regalTickTrigger++;
+            if (c->lockCounter > 0) CardLinks.Screen->StartEffect(TCardEffect::Tick, *c);
         }
     }
 }
@@ -286,30 +279,29 @@ void TCardList::WiggleMissedCards() {
         }
     }
     int chapter = CurrentLevel ? CurrentLevel->chapter : 0;
-    if (missed > 0 && (chapter == 1 || chapter == 2) && CardHooks.UndosLeft &&
-        CardHooks.UndosLeft() > 0)
-        CardHooks.Call(CardHooks.ShowUndoTip);
+    if (missed > 0 && (chapter == 1 || chapter == 2) && CardLinks.Player->UndosRemaining() > 0)
+        CardLinks.Tips->ShowUndoTip();
 }
 
 void TCardList::RevealCards() {
     if (!Game || !CurrentLevel) return;
     float mx = static_cast<float>(Game->Mouse.x), my = static_cast<float>(Game->Mouse.y);
-    if (CardHooks.Bought(SHOP_CHANDELIER)) {
+    if (CardLinks.Progress->IsPurchased(SHOP_CHANDELIER)) {
         if (auto top = CurrentLevel->topStockCard) {
-            if (!top->faceUp && !top->moving && !CardHooks.BlockStockInput &&
+            if (!top->faceUp && !top->moving && !PlayState.BlockStockInput &&
                 top->MouseOver(mx, my, 0))
                 top->BoostReveal();
             else
                 top->FadeReveal();
         }
     }
-    if (CardHooks.Bought(SHOP_MIRROR)) {
+    if (CardLinks.Progress->IsPurchased(SHOP_MIRROR)) {
         for (const auto& c : cards) {
             if (!c->tableau || c->faceUp) continue;
             if (!c->wildcard && c->specialType != TCard::SPECIAL_EVENT &&
                 c->specialType != TCard::SPECIAL_KEY)
                 continue;
-            if (!CardHooks.BlockTableauInput && c->MouseOver(mx, my, 0))
+            if (!PlayState.BlockTableauInput && c->MouseOver(mx, my, 0))
                 c->BoostReveal();
             else
                 c->FadeReveal();
@@ -326,11 +318,11 @@ void TCardList::RevealOff() {
 void TCardList::FlipUpRandomCards() {
     // Hundredths, so 35% of 10 cards is exactly 3.5 and rounds up.
     int percent = 0;
-    if (CardHooks.Bought(SHOP_PORTRAIT2))
+    if (CardLinks.Progress->IsPurchased(SHOP_PORTRAIT2))
         percent = 35;
-    else if (CardHooks.Bought(SHOP_PORTRAIT1))
+    else if (CardLinks.Progress->IsPurchased(SHOP_PORTRAIT1))
         percent = 15;
-    if (CardHooks.Bought(SHOP_RIGHT_CANDELABRA)) percent += 10;
+    if (CardLinks.Progress->IsPurchased(SHOP_RIGHT_CANDELABRA)) percent += 10;
     if (percent <= 0) return;
     std::vector<CardPtr> candidates;
     for (const auto& c : cards) {
@@ -366,21 +358,21 @@ TCardList::CardPtr TCardList::RemoveRandomCard(int bowed, int playIt) {
     }
     if (playIt) {
         card->StartTableauToFoundationAnim(1, 0, 1, 0);
-        CardHooks.BlockStockInput = 0;
+        PlayState.BlockStockInput = 0;
         card->tableauToFoundationCounter = 0;
         card->StopMoving();
-        CardHooks.Effect(TCardEffect::Burn, *card);
+        CardLinks.Screen->StartEffect(TCardEffect::Burn, *card);
         UnblockCards(*card);
         Remove(card.get());
         ClearUndoVariables();
-        if (!bowed) CardHooks.dropOffTrigger++;
+        if (!bowed) PlayState.dropOffTrigger++;
     }
     return card;
 }
 
 void TCardList::RemoveRandomCards() {
-    if (CardHooks.Bought(SHOP_WINDOW)) RemoveRandomCard(0, 1);
-    if (CardHooks.Bought(SHOP_CONSERVATORY)) RemoveRandomCard(1, 1);
+    if (CardLinks.Progress->IsPurchased(SHOP_WINDOW)) RemoveRandomCard(0, 1);
+    if (CardLinks.Progress->IsPurchased(SHOP_CONSERVATORY)) RemoveRandomCard(1, 1);
 }
 
 // --- Bulk operations --------------------------------------------------------------------

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/ShopItemID.h"
 #include "cards/TCard.h"
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
 #include "cards/TCardList.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
@@ -18,7 +20,7 @@ constexpr float kPi = 3.14159265358979323846f;
 }
 
 TCupidHUD::TCupidHUD()
-    : THUDPowerup("Cupid", CHARGE_REQUIRED, SHOP_ID, HUD_X, HUD_Y_POS, GAUGE_BORDER) {}
+    : THUDPowerup("Cupid", CHARGE_REQUIRED, SHOP_CUPID, HUD_X, HUD_Y_POS, GAUGE_BORDER) {}
 
 int TCupidHUD::ArrowFlightMs(int x, int y, int screenHeight) {
     float ms = static_cast<float>(ARROW_FLIGHT_MS);
@@ -37,9 +39,8 @@ void TCupidHUD::OnClicked() {
     arrowsLeft = GetPowerLevel() >= 2 ? 2 : 1;
     arrowsInAir = 0;
     arrowWasWasted = 0;
-    if (CardHooks.SetPowerupPointer)
-        CardHooks.SetPowerupPointer(arrowsLeft == 2 ? "TwoArrowCursor" : "OneArrowCursor",
-                                    KIND_CUPID);
+    CardLinks.Screen->SetPowerupPointer(arrowsLeft == 2 ? "TwoArrowCursor" : "OneArrowCursor",
+                                        TPowerupKind::Cupid);
 }
 
 int TCupidHUD::Activate(const std::shared_ptr<TCard>& card, int x, int y) {
@@ -52,10 +53,10 @@ int TCupidHUD::Activate(const std::shared_ptr<TCard>& card, int x, int y) {
     arrowsInAir++;
     arrowsLeft--;
     if (arrowsLeft == 1) {
-        if (CardHooks.SetPowerupPointer) CardHooks.SetPowerupPointer("OneArrowCursor", KIND_CUPID);
+        CardLinks.Screen->SetPowerupPointer("OneArrowCursor", TPowerupKind::Cupid);
     } else {
-        CardHooks.Call(CardHooks.ClearPowerupPointer);
-        CardHooks.HUDPowerupBlockInput = 1;
+        CardLinks.Screen->ClearPowerupPointer();
+        PlayState.HUDPowerupBlockInput = 1;
     }
     TArrow arrow;
     arrow.card = card;
@@ -65,8 +66,8 @@ int TCupidHUD::Activate(const std::shared_ptr<TCard>& card, int x, int y) {
     arrow.toY = static_cast<float>(y);
     arrow.steps = TCard::Steps(ArrowFlightMs(x, y, VirtualHeight));
     arrows.push_back(arrow);
-    CardHooks.Sound("arrow2");
-    CardHooks.Sound("arrow");
+    CardLinks.Screen->Sound("arrow2");
+    CardLinks.Screen->Sound("arrow");
     RecordUse();
     return 1;
 }
@@ -111,17 +112,17 @@ void TCupidHUD::DropArrow() {
 void TCupidHUD::RevertArrow() {
     isActive = 0;
     arrowsLeft = 0;
-    CardHooks.Call(CardHooks.ClearPowerupPointer);
+    CardLinks.Screen->ClearPowerupPointer();
 }
 
 void TCupidHUD::WasteArrow() {
     arrowsLeft = 0;
     arrowWasWasted = 1;
-    CardHooks.Call(CardHooks.ClearPowerupPointer);
+    CardLinks.Screen->ClearPowerupPointer();
     if (arrowsInAir == 0)
         Finish();
     else
-        CardHooks.HUDPowerupBlockInput = 1;  // the arrow in the air still has to land
+        PlayState.HUDPowerupBlockInput = 1;  // the arrow in the air still has to land
 }
 
 void TCupidHUD::Finish() {
@@ -140,7 +141,7 @@ int TCupidHUD::HasValidMove() const {
 
 int TCupidHUD::HasValidMoveCore(int checkInput) const {
     if (!IsCharged() || !CurrentLevel) return 0;
-    if (checkInput && (CardHooks.BlockStockInput || CardHooks.BlockTableauInput ||
+    if (checkInput && (PlayState.BlockStockInput || PlayState.BlockTableauInput ||
                        CurrentLevel->CountMoving(1) > 0))
         return 0;
     if (CurrentLevel->CountInPlay(1, 1) > 0) return 1;

@@ -9,7 +9,6 @@
 class TCupidHUD : public THUDPowerup {
 public:
     static constexpr int CHARGE_REQUIRED = 45;
-    static constexpr int SHOP_ID = 27;  // "Cupid"; 28 is "Cupid Gold"
     static constexpr int HUD_X = 0;
     static constexpr int HUD_Y_POS = 608;
     static constexpr int GAUGE_BORDER = 30;
@@ -51,7 +50,7 @@ public:
     // The pointer carries an arrow: card clicks go to Activate.
     int IsArmed() const { return isActive && arrowsLeft > 0; }
 
-    int Kind() const override { return KIND_CUPID; }
+    TPowerupKind Kind() const override { return TPowerupKind::Cupid; }
     int IsWorking() const override { return arrowsInAir > 0; }
     // The arrows in flight.
     void DrawArrows() const;

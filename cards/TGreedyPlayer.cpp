@@ -1,8 +1,9 @@
 #include "cards/TGreedyPlayer.h"
 
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
 #include "cards/TCardList.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/TGame.h"
 
 namespace {
@@ -21,7 +22,7 @@ void TGreedyPlayer::Click(TLevel& level, float x, float y) {
     level.Manage();
     for (int i = 0; i < SETTLE_TICKS; ++i) {
         level.Manage();
-        if (level.CountMoving(1) == 0 && CardHooks.StockPileDelay <= 0) break;
+        if (level.CountMoving(1) == 0 && PlayState.StockPileDelay <= 0) break;
     }
 }
 

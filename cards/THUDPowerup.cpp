@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "cards/TBirdHUD.h"
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
 #include "cards/TCardList.h"
 #include "cards/TCupidHUD.h"
 #include "cards/TLevel.h"
 #include "cards/TLyreHUD.h"
+#include "cards/TPlayState.h"
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
 #include "framework/TImageBank.h"
@@ -55,9 +56,9 @@ THUDPowerup::THUDPowerup(const std::string& prefix, int chargeRequired, int shop
 // --- The three powerups -----------------------------------------------------------------
 
 void THUDPowerup::CreateAll() {
-    Powerups[0] = std::make_shared<TCupidHUD>();
-    Powerups[1] = std::make_shared<TLyreHUD>();
-    Powerups[2] = std::make_shared<TBirdHUD>();
+    Powerups[PowerupSlot(TPowerupKind::Cupid)] = std::make_shared<TCupidHUD>();
+    Powerups[PowerupSlot(TPowerupKind::Lyre)] = std::make_shared<TLyreHUD>();
+    Powerups[PowerupSlot(TPowerupKind::Phoenix)] = std::make_shared<TBirdHUD>();
 }
 
 void THUDPowerup::KillAll() {
@@ -67,40 +68,40 @@ void THUDPowerup::KillAll() {
 }
 
 std::shared_ptr<TCupidHUD> THUDPowerup::Cupid() {
-    return std::dynamic_pointer_cast<TCupidHUD>(Powerups[0]);
+    return std::dynamic_pointer_cast<TCupidHUD>(Powerups[PowerupSlot(TPowerupKind::Cupid)]);
 }
 
 std::shared_ptr<TLyreHUD> THUDPowerup::Lyre() {
-    return std::dynamic_pointer_cast<TLyreHUD>(Powerups[1]);
+    return std::dynamic_pointer_cast<TLyreHUD>(Powerups[PowerupSlot(TPowerupKind::Lyre)]);
 }
 
 std::shared_ptr<TBirdHUD> THUDPowerup::Bird() {
-    return std::dynamic_pointer_cast<TBirdHUD>(Powerups[2]);
+    return std::dynamic_pointer_cast<TBirdHUD>(Powerups[PowerupSlot(TPowerupKind::Phoenix)]);
 }
 
-void THUDPowerup::InstallCardHooks() {
-    CardHooks.CupidArmed = [] {
-        auto c = Cupid();
-        return c && c->IsArmed();
-    };
-    CardHooks.LyreActive = [] {
-        auto l = Lyre();
-        return l && l->m_Active;
-    };
-    CardHooks.PowerupBlocksInput = [] { return CardHooks.HUDPowerupBlockInput != 0; };
-    CardHooks.CupidActivate = [](const std::shared_ptr<TCard>& card) {
-        auto c = Cupid();
-        if (c && Game) c->Activate(card, Game->Mouse.x, Game->Mouse.y);
-    };
-    CardHooks.DropArrow = [] {
-        if (auto c = Cupid()) c->DropArrow();
-    };
-    CardHooks.OverPowerupButton = [](int x, int y) {
-        for (const auto& p : Powerups)
-            if (p && p->PointWithin(x, y)) return true;
-        return false;
-    };
-    CardHooks.ChargeAllPowerups = [] { ChargeAllPowerups(); };
+bool THUDPowerup::CupidArmed() {
+    auto c = Cupid();
+    return c && c->IsArmed();
+}
+
+bool THUDPowerup::LyreActive() {
+    auto l = Lyre();
+    return l && l->m_Active;
+}
+
+void THUDPowerup::ActivateCupid(const std::shared_ptr<TCard>& card) {
+    auto c = Cupid();
+    if (c && Game) c->Activate(card, Game->Mouse.x, Game->Mouse.y);
+}
+
+void THUDPowerup::DropCupidArrow() {
+    if (auto c = Cupid()) c->DropArrow();
+}
+
+bool THUDPowerup::OverAnyButton(int x, int y) {
+    for (const auto& p : Powerups)
+        if (p && p->PointWithin(x, y)) return true;
+    return false;
 }
 
 void THUDPowerup::LoadAll() {
@@ -113,7 +114,7 @@ void THUDPowerup::ResetAll() {
         if (p) p->Reset();
     Effects().Kill();
     BurningCards().clear();
-    CardHooks.HUDPowerupBlockInput = 0;
+    PlayState.HUDPowerupBlockInput = 0;
 }
 
 void THUDPowerup::UpdateAll(float delta, int mouseX, int mouseY) {
@@ -164,14 +165,14 @@ void THUDPowerup::SetIntroYAll(float y) {
         if (p) p->SetIntroY(y);
 }
 
-int THUDPowerup::GetCharge(int index) {
-    if (index < 0 || index >= COUNT || !Powerups[static_cast<size_t>(index)]) return 0;
-    return Powerups[static_cast<size_t>(index)]->CurrentCharge;
+int THUDPowerup::GetCharge(TPowerupKind kind) {
+    const auto& p = Powerups[static_cast<size_t>(PowerupSlot(kind))];
+    return p ? p->CurrentCharge : 0;
 }
 
-void THUDPowerup::SetCharge(int index, int charge) {
-    if (index < 0 || index >= COUNT || !Powerups[static_cast<size_t>(index)]) return;
-    auto& p = *Powerups[static_cast<size_t>(index)];
+void THUDPowerup::SetCharge(TPowerupKind kind, int charge) {
+    if (!Powerups[static_cast<size_t>(PowerupSlot(kind))]) return;
+    auto& p = *Powerups[static_cast<size_t>(PowerupSlot(kind))];
     // A record from an older shop state may hold more than is needed now.
     p.CurrentCharge = std::clamp(charge, 0, p.GetChargeRequired());
 }
@@ -231,12 +232,12 @@ int THUDPowerup::GetChargeRequired() const {
 }
 
 int THUDPowerup::GetPowerLevel() const {
-    if (CardHooks.Bought(ShopID + 1)) return 2;
-    return CardHooks.Bought(ShopID) ? 1 : 0;
+    if (CardLinks.Progress->IsPurchased(ShopID + 1)) return 2;
+    return CardLinks.Progress->IsPurchased(ShopID) ? 1 : 0;
 }
 
 int THUDPowerup::IsAvailable() const {
-    return CardHooks.Bought(ShopID) ? 1 : 0;
+    return CardLinks.Progress->IsPurchased(ShopID) ? 1 : 0;
 }
 
 int THUDPowerup::IsCharged() const {
@@ -260,7 +261,7 @@ int THUDPowerup::GaugeHeight() const {
 }
 
 void THUDPowerup::ShowFullyChargedEffect() {
-    CardHooks.hudChargedTrigger = 1;
+    PlayState.hudChargedTrigger = 1;
     HUDGlowFactor = 1.0f;
     float w = HUDImage ? static_cast<float>(HUDImage->w) : static_cast<float>(OVERLAY_W);
     EffectPowerupCharged(Effects(), static_cast<float>(HUDLocation.X) + w / 2,
@@ -279,7 +280,7 @@ int THUDPowerup::PointWithin(int x, int y) const {
 }
 
 int THUDPowerup::HasValidMove() const {
-    if (CardHooks.BlockStockInput || CardHooks.BlockTableauInput) return 0;
+    if (PlayState.BlockStockInput || PlayState.BlockTableauInput) return 0;
     if (CurrentLevel && CurrentLevel->CountMoving(1) > 0) return 0;
     // One powerup at a time: an arrow still flying or a spin or fire running keeps the
     // others from starting on a table that is about to change.
@@ -291,16 +292,16 @@ int THUDPowerup::HasValidMove() const {
 int THUDPowerup::CheckIsClicked(int x, int y) {
     if (!PointWithin(x, y)) return 0;
     if (GetPowerLevel() < 1 || !IsCharged() || isActive || !HasValidMove()) {
-        CardHooks.Sound("InvalidClick");
+        CardLinks.Screen->Sound("InvalidClick");
         return -1;
     }
     auto cupid = Cupid();
     if (cupid && cupid->IsArmed())
         cupid->DropArrow();
     else
-        CardHooks.Call(CardHooks.ClearPowerupPointer);
-    CardHooks.Sound("buttonclick");
-    CardHooks.Call(CardHooks.FadeTips);
+        CardLinks.Screen->ClearPowerupPointer();
+    CardLinks.Screen->Sound("buttonclick");
+    CardLinks.Tips->FadeTips();
     OnClicked();
     return 1;
 }
@@ -314,18 +315,18 @@ int THUDPowerup::Activate(const std::shared_ptr<TCard>&, int, int) {
 void THUDPowerup::Finish() {
     CurrentCharge = 0;
     isActive = 0;
-    CardHooks.HUDPowerupBlockInput = 0;
-    CardHooks.BlockStockInput = 0;
-    CardHooks.BlockTableauInput = 0;
+    PlayState.HUDPowerupBlockInput = 0;
+    PlayState.BlockStockInput = 0;
+    PlayState.BlockTableauInput = 0;
     // A card that landed while the powerup worked must not bring undo back.
-    CardHooks.undoEnabled = 0;
-    CardHooks.Call(CardHooks.DisableUndo);
+    PlayState.undoEnabled = 0;
+    CardLinks.Screen->DisableUndo();
 }
 
 void THUDPowerup::RecordUse() const {
-    CardHooks.undoEnabled = 0;
-    CardHooks.Call(CardHooks.DisableUndo);
-    if (CardHooks.UsedPowerup) CardHooks.UsedPowerup(Kind());
+    PlayState.undoEnabled = 0;
+    CardLinks.Screen->DisableUndo();
+    CardLinks.Player->UsedPowerup(Kind());
 }
 
 void THUDPowerup::TakeOffCard(const std::shared_ptr<TCard>& card) {
@@ -336,7 +337,7 @@ void THUDPowerup::TakeOffCard(const std::shared_ptr<TCard>& card) {
     card->tableauToFoundationCounter = 0;
     card->StopMoving();
     card->Rotation = card->originalRotation;
-    CardHooks.BlockStockInput = 0;
+    PlayState.BlockStockInput = 0;
     list.UnblockCards(*card);
     card->burnCounter = card->burnCounterMax = TCard::Steps(BURN_LENGTH);
     BurningCards().push_back(card);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cards/THUDPowerInfo.h"
+#include "cards/TPowerupKind.h"
 #include "toolkit/TPoint.h"
 
 class TCard;
@@ -16,12 +17,11 @@ class TParticleList;
 
 // A powerup button of the play screen's bottom panel: bought in the shop, charged by one for
 // every card played from the tableau, fired by a click when full. The three kinds live in
-// THUDPowerup::Powerups in a fixed order: Cupid, Lyre, Phoenix.
+// THUDPowerup::Powerups at their PowerupSlot: Cupid, Lyre, Phoenix.
 //
 // How the play screen drives them:
-//   - CreateAll() once (makes the three), InstallCardHooks() once (wires the card hooks
-//     CupidArmed, LyreActive, PowerupBlocksInput, CupidActivate, DropArrow, OverPowerupButton
-//     and ChargeAllPowerups to them), LoadAll() once the image bank is filled.
+//   - CreateAll() once at start-up, before the profile's charges are read (the game's wiring
+//     does it), LoadAll() once the image bank is filled.
 //   - ResetAll() at the start of every hand (charges are kept).
 //   - Each logic tick: ManageMouseClick() before the level's Manage (the level takes every
 //     click it sees; ManageHUDClicks(x, y) serves a screen that samples the click itself), and
@@ -30,12 +30,10 @@ class TParticleList;
 //     over the table and the panel (arrows from the bow, burning cards, fire, the charged
 //     ring: the powerups own these effects).
 //   - KillAll() when the play screen goes for good (drops the effects and the three).
-//   - The saved progress keeps the charges: ProgressHooks.GetPowerupCharge = GetCharge and
-//     SetPowerupCharge = SetCharge.
-//   - The powerups need from the play screen, through CardHooks: HUDPowerupBlockInput (read
-//     while a powerup works), hudChargedTrigger ("GaugeFull" at the end of the tick),
-//     SetPowerupPointer / ClearPowerupPointer, DisableUndo, FadeTips, Sound; UsedPowerup is
-//     the player's (TPlayer::InstallCardHooks).
+//   - The saved progress keeps the charges through GetCharge / SetCharge.
+//   - The cards ask CupidArmed, LyreActive, ActivateCupid, DropCupidArrow, OverAnyButton and
+//     ChargeAllPowerups directly; the powerups reach the play screen and the player through
+//     CardLinks and share PlayState's HUDPowerupBlockInput and hudChargedTrigger.
 class THUDPowerup {
 public:
     static constexpr int HUDStartX = 335;
@@ -53,11 +51,7 @@ public:
     // The mouse-over image's size, used for the hit rectangle before images are loaded.
     static constexpr int OVERLAY_W = 105;
     static constexpr int OVERLAY_H = 160;
-    // The kinds as the player records their use.
-    static constexpr int KIND_CUPID = 1;
-    static constexpr int KIND_LYRE = 2;
-    static constexpr int KIND_BIRD = 3;
-    static constexpr int COUNT = 3;
+    static constexpr int COUNT = POWERUP_COUNT;
 
     TPoint HUDLocation;
     std::shared_ptr<TGameImage> HUDImage;            // the full gauge
@@ -92,7 +86,13 @@ public:
     static std::shared_ptr<TCupidHUD> Cupid();
     static std::shared_ptr<TLyreHUD> Lyre();
     static std::shared_ptr<TBirdHUD> Bird();
-    static void InstallCardHooks();
+    static bool CupidArmed();
+    static bool LyreActive();
+    // A click on a free card while Cupid is armed shoots it at the pointer.
+    static void ActivateCupid(const std::shared_ptr<TCard>& card);
+    // A click that hit no card while Cupid is armed wastes an arrow.
+    static void DropCupidArrow();
+    static bool OverAnyButton(int x, int y);
     static void LoadAll();
     static void ResetAll();
     static void UpdateAll(float delta, int mouseX, int mouseY);
@@ -104,10 +104,9 @@ public:
     static void DrawAll(int showOverlay);
     static void DrawEffects();
     static void SetIntroYAll(float y);
-    // The charge of powerup index 0 Cupid, 1 Lyre, 2 Phoenix, for the saved progress's
-    // GetPowerupCharge / SetPowerupCharge hooks (0 and nothing done for another index).
-    static int GetCharge(int index);
-    static void SetCharge(int index, int charge);
+    // The charge kept in the saved progress (0 and nothing done before CreateAll).
+    static int GetCharge(TPowerupKind kind);
+    static void SetCharge(TPowerupKind kind, int charge);
     // Where the buttons are, valid when bought.
     static std::vector<THUDPowerInfo> GetPowerInfo();
     // The effects of all powerups, and the cards burning away after being taken off.
@@ -145,8 +144,7 @@ public:
     virtual void Update(float delta);
     virtual void UpdateGlow(float delta);
 
-    // 1 Cupid, 2 Lyre, 3 Phoenix.
-    virtual int Kind() const = 0;
+    virtual TPowerupKind Kind() const = 0;
     // Arrows in the air or stages running: no other powerup may fire meanwhile.
     virtual int IsWorking() const = 0;
     // The gauge's filled height in pixels: int(charge / required * 114) + the bottom border.

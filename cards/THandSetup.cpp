@@ -2,8 +2,9 @@
 
 #include <iostream>
 
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/Messages.h"
 
 namespace {

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "cards/TCardHooks.h"
+#include "cards/ShopItemID.h"
+#include "cards/TCardLinks.h"
+#include "cards/TPlayState.h"
 #include "framework/Globals.h"
 #include "framework/Messages.h"
 #include "framework/TGame.h"
@@ -22,12 +24,6 @@ int FOUNDATION_Y = VIRTUAL_HEIGHT_DEFAULT - 77;
 std::shared_ptr<TLevel> CurrentLevel;
 
 namespace {
-constexpr int SHOP_BLUE_WALLS = 1;
-constexpr int SHOP_FEAST_TABLE = 8;
-constexpr int SHOP_TEAPOT = 9;
-constexpr int SHOP_TRAY = 16;
-constexpr int SHOP_FAN2 = 18;
-constexpr int SHOP_FAN3 = 19;
 constexpr int JOKER_CHANCE = 2000;
 // 1.3 x 2000 as the original single-precision sum truncated it.
 constexpr int TRAY_JOKER_CHANCE = 2599;
@@ -54,10 +50,9 @@ bool ParseInt(const std::string& text, int& out) {
 }
 
 int EmptyFanSlots() {
-    if (!CardHooks.FanSlotValue) return TLevel::MAX_WILDCARD_SLOTS;
     int n = 0;
     for (int s = 0; s < TLevel::MAX_WILDCARD_SLOTS; ++s)
-        if (CardHooks.FanSlotValue(s) < 0) n++;
+        if (CardLinks.Progress->FanSlotValue(s) < 0) n++;
     return n;
 }
 }  // namespace
@@ -226,13 +221,13 @@ void TLevel::DrawCardFromStock(int instant) {
         top->MarkAndPlaceOnFoundation();
     } else {
         // A draw ends the run and shows what could have been played instead.
-        CardHooks.Call(CardHooks.ClearCombo);
+        CardLinks.Player->ClearCombo();
         cardList->WiggleMissedCards();
         top->StartStockToFoundationAnim();
     }
     topStockCard = cardList->GetTopStockCard();
     if (!topStockCard)
-        CardHooks.endHandButtonVisible = 1;
+        PlayState.endHandButtonVisible = 1;
     else
         topStockCard->inPlay = 1;
 }
@@ -278,7 +273,9 @@ std::vector<TLevel::CardPtr> TLevel::BuildPack(int c, int h) {
         if (c == 2)
             w = h == 1 ? 10000 : h == 2 ? 7500 : 4000;
         else
-            w = CardHooks.Bought(SHOP_FAN3) ? 6000 : CardHooks.Bought(SHOP_FAN2) ? 4800 : 4000;
+            w = CardLinks.Progress->IsPurchased(SHOP_FAN3)   ? 6000
+                : CardLinks.Progress->IsPurchased(SHOP_FAN2) ? 4800
+                                                             : 4000;
         std::cout << "Wildcard Chance=" << w << std::endl;
         int r = RulesRandom.Rand(0, 10000);
         if (r <= 1000 && g > 1) {
@@ -293,7 +290,8 @@ std::vector<TLevel::CardPtr> TLevel::BuildPack(int c, int h) {
         }
         if (g > 0) {
             r = RulesRandom.Rand(0, 10000);
-            int joker = CardHooks.Bought(SHOP_TRAY) ? TRAY_JOKER_CHANCE : JOKER_CHANCE;
+            int joker =
+                CardLinks.Progress->IsPurchased(SHOP_TRAY) ? TRAY_JOKER_CHANCE : JOKER_CHANCE;
             if (r < joker) {
                 std::cout << "Created 1 Joker" << std::endl;
                 pack.push_back(TCard::CreateWildCard(0));
@@ -415,9 +413,9 @@ void TLevel::Load(int c, int h) {
     }
     for (; next < pack.size(); ++next) cardList->AddLast(pack[next]);
 
-    if (CardHooks.Bought(SHOP_FEAST_TABLE))
+    if (CardLinks.Progress->IsPurchased(SHOP_FEAST_TABLE))
         for (int v : {11, 12, 13}) CreateBonusStockCard(v, CountTableau() - 1);
-    if (CardHooks.Bought(SHOP_TEAPOT))
+    if (CardLinks.Progress->IsPurchased(SHOP_TEAPOT))
         for (int v : {1, 10}) CreateBonusStockCard(v, CountTableau() - 1);
 
     // The first stock draw must be an ordinary card: a wildcard or event card on top of the
@@ -441,21 +439,20 @@ void TLevel::Load(int c, int h) {
     DrawCardFromStock(1);
     AddPlayerWildcards();
     cardList->CalcListPositions();
-    CardHooks.undoEnabled = 0;
+    PlayState.undoEnabled = 0;
     loading = 0;
 }
 
 void TLevel::AddPlayerWildcards() {
-    if (CardHooks.Bought(SHOP_BLUE_WALLS) && CardHooks.InsertWildcard) {
+    if (CardLinks.Progress->IsPurchased(SHOP_BLUE_WALLS)) {
         while (MAX_WILDCARD_SLOTS - EmptyFanSlots() < 2) {
             auto card = TCard::CreateWildCard(RulesRandom.Rand(1, 13));
-            card->fanSlot = CardHooks.FanSlotFor(card->value);
-            if (card->fanSlot < 0 || !CardHooks.InsertWildcard(*card)) break;
+            card->fanSlot = CardLinks.Progress->GetFanSlot(card->value);
+            if (card->fanSlot < 0 || !CardLinks.Progress->InsertWildcard(*card)) break;
         }
     }
-    if (!CardHooks.FanSlotValue) return;
     for (int slot = 0; slot < MAX_WILDCARD_SLOTS; ++slot) {
-        int v = CardHooks.FanSlotValue(slot);
+        int v = CardLinks.Progress->FanSlotValue(slot);
         if (v < 0) continue;
         auto card = TCard::CreateWildCard(v);
         cardList->AddLast(card);
@@ -511,8 +508,8 @@ int TLevel::Save(int c, int h) {
 // --- The hand in play -------------------------------------------------------------------
 
 void TLevel::CheckLevelEnd() {
-    if (CardHooks.storyItemAnimInProgress || loading) return;
-    if (CountTableau() == 0 && CountMoving(0) == 0) CardHooks.Call(CardHooks.EndHand);
+    if (PlayState.storyItemAnimInProgress || loading) return;
+    if (CountTableau() == 0 && CountMoving(0) == 0) CardLinks.Screen->EndHand();
 }
 
 void TLevel::FadeOutCards() {
@@ -521,15 +518,15 @@ void TLevel::FadeOutCards() {
 }
 
 void TLevel::Manage() {
-    if (CardHooks.StockPileDelay > 0) {
-        CardHooks.StockPileDelay -= Delta;
-        if (CardHooks.StockPileDelay < 0) CardHooks.StockPileDelay = 0;
+    if (PlayState.StockPileDelay > 0) {
+        PlayState.StockPileDelay -= Delta;
+        if (PlayState.StockPileDelay < 0) PlayState.StockPileDelay = 0;
     }
-    bool powerupBlocks = CardHooks.PowerupBlocksInput && CardHooks.PowerupBlocksInput();
-    if (!(CardHooks.BlockStockInput && CardHooks.BlockTableauInput) &&
-        !CardHooks.introAnimInProgress && !CardHooks.outroAnimInProgress && !powerupBlocks)
+    bool powerupBlocks = PlayState.HUDPowerupBlockInput != 0;
+    if (!(PlayState.BlockStockInput && PlayState.BlockTableauInput) &&
+        !PlayState.introAnimInProgress && !PlayState.outroAnimInProgress && !powerupBlocks)
         cardList->CheckMouse();
-    if (!CardHooks.outroAnimInProgress) cardList->RevealCards();
+    if (!PlayState.outroAnimInProgress) cardList->RevealCards();
     cardList->Manage();
     for (size_t i = 0; i < flyingCards.size(); ++i) {
         const auto& f = flyingCards[i];
@@ -542,8 +539,8 @@ void TLevel::Manage() {
             f->y = f->oy;
             f->StopMoving();
             f->Rotation = f->originalRotation;
-            CardHooks.landSoundTrigger++;
-            CardHooks.landSoundPan = f->CalcPan();
+            PlayState.landSoundTrigger++;
+            PlayState.landSoundPan = f->CalcPan();
         }
     }
 }
@@ -570,7 +567,7 @@ void TLevel::FlyOnCards() {
         if (!c->inPlay) copy->Color = TColor::Create(230, 230, 230);
         flyingCards.push_back(copy);
     }
-    CardHooks.Sound("shuffle", 0.7f);
+    CardLinks.Screen->Sound("shuffle", 0.7f);
 }
 
 void TLevel::EndFlyOnCards() {

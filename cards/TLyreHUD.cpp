@@ -5,10 +5,12 @@
 #include <iostream>
 #include <vector>
 
+#include "cards/ShopItemID.h"
 #include "cards/TCard.h"
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
 #include "cards/TCardList.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/Globals.h"
 #include "framework/TRandom.h"
 
@@ -49,19 +51,19 @@ float RestRotation(const TCard& c) {
 }  // namespace
 
 TLyreHUD::TLyreHUD()
-    : THUDPowerup("Lyre", CHARGE_REQUIRED, SHOP_ID, HUD_X, HUD_Y_POS, GAUGE_BORDER) {}
+    : THUDPowerup("Lyre", CHARGE_REQUIRED, SHOP_HARPIST, HUD_X, HUD_Y_POS, GAUGE_BORDER) {}
 
 int TLyreHUD::GetChargeRequired() const {
     // The factor is widened before multiplying, so 40 x 0.65 gives 25, not 26.
-    if (CardHooks.Bought(SHOP_SHEET_MUSIC))
+    if (CardLinks.Progress->IsPurchased(SHOP_SHEET_MUSIC))
         return static_cast<int>(ChargeRequired * static_cast<double>(SHEET_MUSIC_FACTOR));
-    if (CardHooks.Bought(SHOP_PIANOFORTE))
+    if (CardLinks.Progress->IsPurchased(SHOP_PIANOFORTE))
         return static_cast<int>(ChargeRequired * static_cast<double>(PIANOFORTE_FACTOR));
     return ChargeRequired;
 }
 
 int TLyreHUD::GetPowerLevel() const {
-    return CardHooks.Bought(ShopID) ? 1 : 0;
+    return CardLinks.Progress->IsPurchased(ShopID) ? 1 : 0;
 }
 
 int TLyreHUD::HasValidMove() const {
@@ -72,14 +74,14 @@ int TLyreHUD::HasValidMove() const {
 void TLyreHUD::OnClicked() {
     DeactivateAll();
     isActive = 1;
-    CardHooks.Sound("Random");
+    CardLinks.Screen->Sound("Random");
     Activate(nullptr, 0, 0);
 }
 
 int TLyreHUD::Activate(const std::shared_ptr<TCard>&, int, int) {
     if (!CurrentLevel) return 0;
     RecordUse();
-    CardHooks.HUDPowerupBlockInput = 1;
+    PlayState.HUDPowerupBlockInput = 1;
     m_Stage = 0;
     m_StageTimer = 0;
     spinnable = CurrentLevel->GetShuffleList();
@@ -189,7 +191,7 @@ void TLyreHUD::Finish() {
             c->Rotation = RestRotation(*c);
         }
     }
-    CardHooks.landSoundTrigger++;
+    PlayState.landSoundTrigger++;
     spinnable.reset();
 }
 

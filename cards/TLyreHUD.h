@@ -10,9 +10,6 @@ class TCardList;
 class TLyreHUD : public THUDPowerup {
 public:
     static constexpr int CHARGE_REQUIRED = 40;
-    static constexpr int SHOP_ID = 11;  // "Harpist"
-    static constexpr int SHOP_PIANOFORTE = 12;
-    static constexpr int SHOP_SHEET_MUSIC = 13;
     static constexpr int HUD_X = 105;
     static constexpr int HUD_Y_POS = 622;
     static constexpr int GAUGE_BORDER = 16;
@@ -47,6 +44,6 @@ public:
     void SpinCards(float f);
     void Update(float delta) override;
 
-    int Kind() const override { return KIND_LYRE; }
+    TPowerupKind Kind() const override { return TPowerupKind::Lyre; }
     int IsWorking() const override { return m_Active; }
 };

@@ -256,6 +256,12 @@ bool Input::Push(const Event& event) {
             sdl.key.keysym.scancode = SDL_GetScancodeFromKey(key);
             break;
         }
+        case Event::Type::WindowClose:
+            // As the window manager's close button sends it.
+            sdl.type = SDL_WINDOWEVENT;
+            sdl.window.event = SDL_WINDOWEVENT_CLOSE;
+            sdl.window.windowID = window;
+            break;
         default:
             return false;
     }

@@ -4,22 +4,18 @@
 #include <cstdio>
 #include <iostream>
 
-#include "cards/TCardHooks.h"
+#include "cards/ShopItemID.h"
+#include "cards/TCardLinks.h"
+#include "cards/TPlayState.h"
 #include "framework/Globals.h"
 #include "framework/TProfile.h"
-#include "progression/TProgressHooks.h"
+#include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
 #include "toolkit/Ticks.h"
 
 std::shared_ptr<TPlayer> Player = std::make_shared<TPlayer>();
 
 namespace {
-constexpr int SHOP_LEFT_CANDELABRA = 5;
-constexpr int SHOP_CARD_TABLE = 14;
-constexpr int SHOP_GLOVES1 = 33;
-constexpr int SHOP_GLOVES2 = 35;
-constexpr int SHOP_NECKLACE = 38;
-constexpr int SHOP_EARRINGS = 39;
 
 bool Bought(int index) {
     return SaveData && SaveData->IsPurchased(index);
@@ -33,7 +29,7 @@ public:
         : index(goalIndex), before(SaveData ? SaveData->GoalComplete(goalIndex) : 1) {}
     void Check() const {
         if (index < 0 || before || !SaveData || !SaveData->GoalComplete(index)) return;
-        if (ProgressHooks.GoalCompleted) ProgressHooks.GoalCompleted(index);
+        ProgressLinks.Screen->GoalCompleted(index);
     }
 
 private:
@@ -74,7 +70,7 @@ void TPlayer::InitNewLevelStats() {
     IncreaseMultiplierValue = 0;
     MultiplerStageTemp = 0;
     UndosLeft = Bought(SHOP_GLOVES2) ? 3 : Bought(SHOP_GLOVES1) ? 2 : 1;
-    ProgressHooks.Call(ProgressHooks.SetUndoButtonCaption);
+    ProgressLinks.Screen->SetUndoButtonCaption();
     Combo = lastCombo = ComboEndedWithNoStockCards = bestCombo = storyItemFound = 0;
     UsedPowerup1 = UsedPowerup2 = UsedPowerup3 = 0;
     ComboMin = Bought(SHOP_CARD_TABLE) ? 5 : 6;
@@ -112,11 +108,12 @@ void TPlayer::ClearTipFlags() {
     UndoTipShown = WildcardTipShown = JokerTipShown = 0;
 }
 
-void TPlayer::UsedPowerup(int kind) {
-    if (kind == 1) UsedPowerup1 = 1;
-    if (kind == 2) UsedPowerup2 = 1;
-    if (kind == 3) UsedPowerup3 = 1;
-    if (UsedPowerup1 && UsedPowerup2 && UsedPowerup3) ProgressHooks.Achievement("PowerupsUsed");
+void TPlayer::UsedPowerup(TPowerupKind kind) {
+    if (kind == TPowerupKind::Cupid) UsedPowerup1 = 1;
+    if (kind == TPowerupKind::Lyre) UsedPowerup2 = 1;
+    if (kind == TPowerupKind::Phoenix) UsedPowerup3 = 1;
+    if (UsedPowerup1 && UsedPowerup2 && UsedPowerup3)
+        ProgressLinks.Achievements->UnlockAchievement("PowerupsUsed");
 }
 
 void TPlayer::ManageTime() {
@@ -166,7 +163,7 @@ void TPlayer::IncreaseCombo() {
             SaveData->chapterMaxComboWasModified = 0;
         }
     }
-    if (Combo == ComboMin) ProgressHooks.Call(ProgressHooks.StartCombo);
+    if (Combo == ComboMin) ProgressLinks.Screen->StartCombo();
 }
 
 void TPlayer::ClearCombo() {
@@ -182,13 +179,13 @@ void TPlayer::UndoTableauPlay() {
         SaveData->chapterMaxCombo = std::max(0, SaveData->chapterMaxCombo - 1);
         SaveData->chapterMaxComboWasModified = 0;
     }
-    if (wasCombo && Combo < ComboMin) ProgressHooks.Call(ProgressHooks.HideComboPanel);
+    if (wasCombo && Combo < ComboMin) ProgressLinks.Screen->HideComboPanel();
 }
 
 void TPlayer::RestoreCombo() {
     Combo = lastCombo;
     if (Combo >= ComboMin) {
-        ProgressHooks.Call(ProgressHooks.StartCombo);
+        ProgressLinks.Screen->StartCombo();
         if (SaveData && SaveData->chapterMaxMultiplierSlotWasModified) {
             SaveData->chapterMaxMultiplierSlot = SaveData->chapterMaxMultiplierSlotPreviousValue;
             SaveData->chapterMaxMultiplierSlotWasModified = 0;
@@ -220,17 +217,9 @@ int TPlayer::GetMultiplierInProgress() const {
     return std::min(MAX_MULTIPLIER_STAGE, MultiplierStage + k);
 }
 
-void TPlayer::InstallCardHooks() {
-    CardHooks.LogCoinCollected = [this](int amount, int coins) { LogCoinCollected(amount, coins); };
-    CardHooks.IncreaseCombo = [this] { IncreaseCombo(); };
-    CardHooks.RestoreCombo = [this] { RestoreCombo(); };
-    CardHooks.ClearCombo = [this] { ClearCombo(); };
-    CardHooks.UndosLeft = [this] { return UndosLeft; };
-    CardHooks.UsedPowerup = [this](int kind) { UsedPowerup(kind); };
-    CardHooks.StoryItemFound = [this] {
-        storyItemFound = 1;
-        if (SaveData) SaveData->chapterStoryItemFound = 1;
-    };
+void TPlayer::FoundStoryItem() {
+    storyItemFound = 1;
+    if (SaveData) SaveData->chapterStoryItemFound = 1;
 }
 
 int TPlayer::ReadProfile(TProfile* profile, int load) {

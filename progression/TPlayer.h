@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "cards/TPlayerLink.h"
 #include "toolkit/TSprite.h"
 
 class TProfile;
@@ -14,7 +15,7 @@ inline constexpr std::array<int, MAX_CHAPTERS> handsPerChapter = {
 
 // The player: the current chapter, the highest chapter reached and the counters of the hand
 // being played (gold, combo, multiplier, undos, tips and powerups used).
-class TPlayer : public TSprite {
+class TPlayer : public TSprite, public TPlayerLink {
 public:
     static constexpr int MAX_MULTIPLIER_STAGE = 30;
 
@@ -75,7 +76,7 @@ public:
     void WriteProfile(TProfile* profile);
     // After the last chapter: the counters start again but every chapter stays unlocked.
     void ProfileGameOver(TProfile* profile, int save);
-    void UsedPowerup(int kind);
+    void UsedPowerup(TPowerupKind kind) override;
     // Adds this logic step's duration (seconds) to the hand's time.
     void ManageTime();
     void Manage();
@@ -84,24 +85,23 @@ public:
     // Credits gold to the hand and the chapter; with checkGoal the gold goal may complete.
     void LogGoldCollected(int amount, int checkGoal);
     // A coin's gold: it flies to the counter first, so its goal test waits for GoldLanded.
-    void LogCoinCollected(int amount, int coins);
+    void LogCoinCollected(int amount, int coins) override;
     // Coins worth amount reached the counter: they leave levelGoldInTransit and the gold goal
     // may complete.
     void GoldLanded(int amount);
     int GetLevelGold() const { return levelGoldCollected; }
     int GetReducedGoldValue() const { return levelGoldCollected - levelGoldInTransit; }
-    void IncreaseCombo();
-    void ClearCombo();
-    void RestoreCombo();
+    void IncreaseCombo() override;
+    void ClearCombo() override;
+    void RestoreCombo() override;
+    int UndosRemaining() const override { return UndosLeft; }
+    // A story item was played: the hand's and the chapter's record of it.
+    void FoundStoryItem() override;
     // A tableau play was taken back: the run is one card shorter (the combo panel goes when it
     // falls below the minimum) and a chapter record it had raised goes back down.
     void UndoTableauPlay();
     void IncreaseMultiplier(int stages);
     int GetMultiplierInProgress() const;
-
-    // Wires the cards' player hooks (coins, combo, undos, powerups used, story item) to this
-    // object.
-    void InstallCardHooks();
 };
 
 // The player of the current profile.

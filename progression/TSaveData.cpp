@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <iostream>
 
+#include "cards/ShopItemID.h"
 #include "cards/TCard.h"
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
+#include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "progression/TGameState.h"
 #include "progression/TGoalCombo.h"
 #include "progression/TGoalGold.h"
@@ -14,13 +17,11 @@
 #include "progression/TGoalStars.h"
 #include "progression/TGoalStoryItem.h"
 #include "progression/TPlayer.h"
-#include "progression/TProgressHooks.h"
+#include "progression/TProgressLinks.h"
 
 std::shared_ptr<TSaveData> SaveData = std::make_shared<TSaveData>();
 
 namespace {
-constexpr int SHOP_NECKLACE = 38;
-constexpr int SHOP_EARRINGS = 39;
 
 void WriteInt(std::ostream& out, int32_t v) {
     auto u = static_cast<uint32_t>(v);
@@ -117,8 +118,7 @@ void TSaveData::Init() {
     wildcards.fill(-1);
     shopPurchases.fill(0);
     powerupCharges.fill(0);
-    if (ProgressHooks.SetPowerupCharge)
-        for (int k = 0; k < 3; ++k) ProgressHooks.SetPowerupCharge(k, 0);
+    for (TPowerupKind kind : ALL_POWERUPS) THUDPowerup::SetCharge(kind, 0);
     goals.fill(nullptr);
     totalGoals = 0;
     ClearChapterStats(0);
@@ -130,9 +130,12 @@ int TSaveData::Save(std::ostream& out) const {
         WriteInt(out, v);
     for (int v : wildcards) WriteInt(out, v);
     for (int v : shopPurchases) WriteInt(out, v);
-    for (int k = 0; k < 3; ++k)
-        WriteInt(out, ProgressHooks.GetPowerupCharge ? ProgressHooks.GetPowerupCharge(k)
-                                                     : powerupCharges[static_cast<size_t>(k)]);
+    for (TPowerupKind kind : ALL_POWERUPS) {
+        // The live charge once the powerups exist; before that, what the record read.
+        const auto slot = static_cast<size_t>(PowerupSlot(kind));
+        WriteInt(out, THUDPowerup::Powerups[slot] ? THUDPowerup::GetCharge(kind)
+                                                  : powerupCharges[slot]);
+    }
     for (int i = 0; i < CHAPTER_HANDS; ++i) {
         WriteInt(out, chapterPerfects[static_cast<size_t>(i)]);
         WriteInt(out, chapterStars[static_cast<size_t>(i)]);
@@ -163,10 +166,10 @@ int TSaveData::Load(std::istream& in) {
     goldCollected = v[k++];
     for (int& w : wildcards) w = v[k++];
     for (int& s : shopPurchases) s = v[k++];
-    for (int p = 0; p < 3; ++p) {
-        powerupCharges[static_cast<size_t>(p)] = v[k++];
-        if (ProgressHooks.SetPowerupCharge)
-            ProgressHooks.SetPowerupCharge(p, powerupCharges[static_cast<size_t>(p)]);
+    for (TPowerupKind kind : ALL_POWERUPS) {
+        int& charge = powerupCharges[static_cast<size_t>(PowerupSlot(kind))];
+        charge = v[k++];
+        THUDPowerup::SetCharge(kind, charge);
     }
     for (int i = 0; i < CHAPTER_HANDS; ++i) {
         chapterPerfects[static_cast<size_t>(i)] = v[k++];
@@ -332,7 +335,7 @@ int TSaveData::InsertWildcard(TCard& card) {
         MoveFanCard(i, i + 1);
     }
     wildcards[static_cast<size_t>(slot)] = card.value;
-    if (CountEmptyFanSlots() == 0) ProgressHooks.Achievement("FanFull");
+    if (CountEmptyFanSlots() == 0) ProgressLinks.Achievements->UnlockAchievement("FanFull");
     return 1;
 }
 
@@ -368,21 +371,10 @@ void TSaveData::CollectGold(int amount) {
     goldCollected += amount;
     // A bank standing exactly on the mark still earns it on the next coin.
     if (before <= SAVE_GOLD_ACHIEVEMENT && goldCollected > SAVE_GOLD_ACHIEVEMENT)
-        ProgressHooks.Achievement("Save25000");
+        ProgressLinks.Achievements->UnlockAchievement("Save25000");
 }
 
 void TSaveData::SpendGold(int amount) {
     goldCollected -= amount;
     if (goldCollected < 0) goldCollected = 0;
-}
-
-void TSaveData::InstallCardHooks() {
-    CardHooks.GetFanSlot = [this](int value) { return GetFanSlot(value); };
-    CardHooks.InsertWildcard = [this](TCard& card) { return InsertWildcard(card); };
-    CardHooks.RemoveWildcard = [this](int slot) { RemoveWildcard(slot); };
-    CardHooks.FanSlotValue = [this](int slot) {
-        return slot >= 0 && slot < MAX_WILDCARD_SLOTS ? wildcards[static_cast<size_t>(slot)] : -1;
-    };
-    CardHooks.ShopItemBought = [this](int index) { return IsPurchased(index); };
-    CardHooks.PlainCards = [this] { return plainCards != 0; };
 }

@@ -3,16 +3,20 @@
 #include <iosfwd>
 #include <memory>
 
+#include "cards/ShopItemID.h"
+#include "cards/TPowerupKind.h"
+#include "cards/TSavedProgressLink.h"
+
 class TCard;
 class TGoal;
 
 // The saved progress: difficulty, the hand to play next, gold, shop purchases, the wildcard
 // fan, powerup charges and the statistics of the current chapter. Written to the profile as
 // one record of 90 little-endian 32-bit integers.
-class TSaveData {
+class TSaveData : public TSavedProgressLink {
 public:
     static constexpr int MAX_WILDCARD_SLOTS = 11;
-    static constexpr int SHOP_ITEMS = 45;
+    static constexpr int SHOP_ITEMS = SHOP_ITEM_SLOTS;
     static constexpr int CHAPTER_HANDS = 10;
     static constexpr int MAX_GOALS = 3;
     static constexpr int RECORD_VALUES = 90;
@@ -45,7 +49,7 @@ public:
     int chapterMaxMultiplierSlotPreviousValue = 0;
     // The three powerup charges as last saved or loaded (Cupid, Lyre, Bird); the powerups'
     // own charges are used instead while their hooks are wired.
-    std::array<int, 3> powerupCharges{};
+    std::array<int, POWERUP_COUNT> powerupCharges{};
 
     TSaveData();
 
@@ -82,24 +86,25 @@ public:
     int CountEmptyFanSlots() const;
     int CountFullFanSlots() const;
     int GetEmptyFanSlot() const;
-    int GetFanSlot(int value) const;
+    int GetFanSlot(int value) const override;
     // Stores card.value at card.fanSlot, shifting later values (and their cards on the table).
-    int InsertWildcard(TCard& card);
-    void RemoveWildcard(int slot);
+    int InsertWildcard(TCard& card) override;
+    void RemoveWildcard(int slot) override;
+    int FanSlotValue(int slot) const override {
+        return slot >= 0 && slot < MAX_WILDCARD_SLOTS ? wildcards[static_cast<size_t>(slot)] : -1;
+    }
     void PrintWildcardSlots() const;
 
     // --- Shop status: 0 locked, 1 available, 2 purchased
     int GetShopItemStatus(int index) const;
     void SetShopItemStatus(int index, int status);
-    bool IsPurchased(int index) const { return GetShopItemStatus(index) == 2; }
+    bool IsPurchased(int index) const override { return GetShopItemStatus(index) == 2; }
+    bool UsesPlainCards() const override { return plainCards != 0; }
 
     // --- Gold
     void CollectGold(int amount);
     void SpendGold(int amount);
     int GoldAvailable() const { return goldCollected; }
-
-    // Wires the cards' fan, shop and plain-cards hooks to this object.
-    void InstallCardHooks();
 };
 
 // The saved progress of the current profile.

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cards/TCardHooks.h"
+#include "cards/ShopItemID.h"
+#include "cards/TCardLinks.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
@@ -76,7 +78,7 @@ void TGameScreen::SetPointerImage(std::shared_ptr<TGameImage> image, int powerup
 
 void TGameScreen::RestorePointer() {
     PointerPowerupType = -1;
-    CardHooks.PointerIsKey = 0;
+    PlayState.PointerIsKey = 0;
     Game->Mouse.Image = ImageBank.FindTImage("pointer");
     Game->Mouse.offsetx = 0;
     Game->Mouse.offsety = 0;
@@ -141,33 +143,35 @@ void TGameScreen::ManageGoldParticles() {
 // --- Sounds ---------------------------------------------------------------------------------
 
 void TGameScreen::ProcessSoundTriggers() {
-    auto play = [](const std::string& name, float pan) { CardHooks.Sound(name, 1.0f, pan); };
+    auto play = [](const std::string& name, float pan) {
+        CardLinks.Screen->Sound(name, 1.0f, pan);
+    };
     if (TriggerGoldCoin) play("coin", TriggerGoldCoinPan);
-    if (CardHooks.hudChargedTrigger) play("GaugeFull", 0);
-    if (CardHooks.flipSoundTrigger)
-        play("flip", CardHooks.flipSoundPan / static_cast<float>(CardHooks.flipSoundTrigger));
+    if (PlayState.hudChargedTrigger) play("GaugeFull", 0);
+    if (PlayState.flipSoundTrigger)
+        play("flip", PlayState.flipSoundPan / static_cast<float>(PlayState.flipSoundTrigger));
     if (TriggerCardLandCounter > 0) TriggerCardLandCounter -= Delta;
-    if (CardHooks.landSoundTrigger && TriggerCardLandCounter <= 0) {
-        play("land", CardHooks.landSoundPan);
+    if (PlayState.landSoundTrigger && TriggerCardLandCounter <= 0) {
+        play("land", PlayState.landSoundPan);
         TriggerCardLandCounter = 10;
     }
-    if (CardHooks.dropOffTrigger) play("DropOff", 0);
-    if (CardHooks.regalTickTrigger) play("regaltick", 0);
-    if (CardHooks.regalTickUndoTrigger) play("regaltickundo", 0);
+    if (PlayState.dropOffTrigger) play("DropOff", 0);
+    if (PlayState.regalTickTrigger) play("regaltick", 0);
+    if (PlayState.regalTickUndoTrigger) play("regaltickundo", 0);
     ClearSoundTriggers();
 }
 
 void TGameScreen::ClearSoundTriggers() {
     TriggerGoldCoin = 0;
     TriggerGoldCoinPan = 0;
-    CardHooks.hudChargedTrigger = 0;
-    CardHooks.flipSoundTrigger = 0;
-    CardHooks.flipSoundPan = 0;
-    CardHooks.landSoundTrigger = 0;
-    CardHooks.landSoundPan = 0;
-    CardHooks.dropOffTrigger = 0;
-    CardHooks.regalTickTrigger = 0;
-    CardHooks.regalTickUndoTrigger = 0;
+    PlayState.hudChargedTrigger = 0;
+    PlayState.flipSoundTrigger = 0;
+    PlayState.flipSoundPan = 0;
+    PlayState.landSoundTrigger = 0;
+    PlayState.landSoundPan = 0;
+    PlayState.dropOffTrigger = 0;
+    PlayState.regalTickTrigger = 0;
+    PlayState.regalTickUndoTrigger = 0;
 }
 
 // --- Tool tips ------------------------------------------------------------------------------
@@ -191,25 +195,26 @@ int TGameScreen::ManageToolTip() {
         AutoHintCounter = 0;
         if (region == REGION_NONE) return 0;
         // A powerup's tip names its level; one not bought yet says to keep playing.
-        auto powerupTip = [](int index, const char* one, const char* two) {
-            const auto& p = THUDPowerup::Powerups[static_cast<size_t>(index)];
+        auto powerupTip = [](TPowerupKind kind, const char* one, const char* two) {
+            const auto& p = THUDPowerup::Powerups[static_cast<size_t>(PowerupSlot(kind))];
             int level = p ? p->GetPowerLevel() : 0;
             return level == 0 ? "Tooltip Keep Playing" : level == 2 ? two : one;
         };
         std::string key;
         switch (region) {
             case 0:
-                key = powerupTip(0, "Tooltip Cupid 1", "Tooltip Cupid 2");
+                key = powerupTip(TPowerupKind::Cupid, "Tooltip Cupid 1", "Tooltip Cupid 2");
                 break;
             case 1:
-                key = powerupTip(1, "Tooltip Shuffle", "Tooltip Shuffle");
+                key = powerupTip(TPowerupKind::Lyre, "Tooltip Shuffle", "Tooltip Shuffle");
                 break;
             case 2:
-                key = powerupTip(2, "Tooltip Phoenix 1", "Tooltip Phoenix 2");
+                key = powerupTip(TPowerupKind::Phoenix, "Tooltip Phoenix 1", "Tooltip Phoenix 2");
                 break;
             case 3:
-                key = CardHooks.Bought(SHOP_BALLROOM_DRESS) ? "Tooltip Stock Cards Left"
-                                                            : "Tooltip Keep Playing";
+                key = CardLinks.Progress->IsPurchased(SHOP_BALLROOM_DRESS)
+                          ? "Tooltip Stock Cards Left"
+                          : "Tooltip Keep Playing";
                 break;
             case 4:
                 key = "Tooltip Undo Button";
@@ -363,7 +368,7 @@ void TGameScreen::DrawHUDTopLayer() {
         }
     }
     // The stock count, with the dress that lets the player count the cards.
-    if (CardHooks.Bought(SHOP_BALLROOM_DRESS) && NumberFont && CurrentLevel) {
+    if (CardLinks.Progress->IsPurchased(SHOP_BALLROOM_DRESS) && NumberFont && CurrentLevel) {
         gfx.SetScale(0.6f, 0.6f);
         gfx.SetColor(246, 238, 220);
         NumberFont->Draw(std::to_string(CurrentLevel->CountStock()), STOCK_X - 70,

@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "progression/TPlayer.h"
-#include "progression/TProgressHooks.h"
+#include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
@@ -60,7 +61,7 @@ void TGameScreen::ResetButtons() {
     if (EndHandButton) EndHandButton->Active = 0;
     if (MenuButton) MenuButton->Active = 1;
     if (GoalsButton) GoalsButton->Active = 1;
-    CardHooks.endHandButtonVisible = 0;
+    PlayState.endHandButtonVisible = 0;
     SetUndoButtonCaption();
 }
 
@@ -70,15 +71,15 @@ void TGameScreen::SetUndoButtonCaption() {
 }
 
 void TGameScreen::SetUndoButtonState(int enabled) {
-    CardHooks.undoEnabled = enabled;
+    PlayState.undoEnabled = enabled;
 }
 
 void TGameScreen::ShowEndHandButton() {
-    CardHooks.endHandButtonVisible = 1;
+    PlayState.endHandButtonVisible = 1;
 }
 
 void TGameScreen::HideEndHandButton() {
-    CardHooks.endHandButtonVisible = 0;
+    PlayState.endHandButtonVisible = 0;
     if (EndHandButton) EndHandButton->Active = 0;
 }
 
@@ -88,13 +89,12 @@ bool TGameScreen::EndComboActive() const {
 
 int TGameScreen::ManageButtons() {
     bool busy = CurrentLevel->CountMoving(1) > 0 || OutroRunning() ||
-                CardHooks.HUDPowerupBlockInput || THUDPowerup::HUDPowerupIsActive() ||
-                EndComboAnimActive || BlockInput ||
-                (CardHooks.PowerupBlocksInput && CardHooks.PowerupBlocksInput());
+                PlayState.HUDPowerupBlockInput || THUDPowerup::HUDPowerupIsActive() ||
+                EndComboAnimActive || BlockInput || PlayState.HUDPowerupBlockInput != 0;
     // The undo button shows whether an undo is possible right now.
-    if (UndoButton) UndoButton->Disabled = (CardHooks.undoEnabled && Player->UndosLeft > 0) ? 0 : 1;
+    if (UndoButton) UndoButton->Disabled = (PlayState.undoEnabled && Player->UndosLeft > 0) ? 0 : 1;
     if (EndHandButton)
-        EndHandButton->Active = CardHooks.endHandButtonVisible && !EndComboActive() &&
+        EndHandButton->Active = PlayState.endHandButtonVisible && !EndComboActive() &&
                                 !OutroRunning() && !CurrentLevel->topStockCard;
     if (OutroRunning()) return 0;
 
@@ -130,7 +130,7 @@ int TGameScreen::ManageButtons() {
 // --- Undo -----------------------------------------------------------------------------------
 
 void TGameScreen::UndoClicked() {
-    if (!CardHooks.undoEnabled || !Player || Player->UndosLeft <= 0) return;
+    if (!PlayState.undoEnabled || !Player || Player->UndosLeft <= 0) return;
     Player->UndosLeft--;
     SetUndoButtonCaption();
     SetUndoButtonState(0);
@@ -152,7 +152,7 @@ void TGameScreen::StartUndo() {
         list.lastMoveWasStockWildcardToFan = 0;
         list.lastFanWildcard = nullptr;
         BlockInput = 1;
-        CardHooks.BlockStockInput = CardHooks.BlockTableauInput = 1;
+        PlayState.BlockStockInput = PlayState.BlockTableauInput = 1;
         w->StartFanToStockAnim();
         PlayToolkitSound("flip");
         PlayToolkitSound("arcundo");
@@ -162,7 +162,7 @@ void TGameScreen::StartUndo() {
     auto top = CurrentLevel->topFoundationCard;
     if (!top) return;
     BlockInput = 1;
-    CardHooks.BlockStockInput = CardHooks.BlockTableauInput = 1;
+    PlayState.BlockStockInput = PlayState.BlockTableauInput = 1;
     if (top->fromStock) {
         top->StartFoundationToStockAnim();
         Log("Undo: card back to the stock");
@@ -229,15 +229,15 @@ void TGameScreen::StartEndComboAnim() {
     HideComboPanel();
     if (CurrentLevel && CurrentLevel->topStockCard) CurrentLevel->topStockCard->inPlay = 0;
     BlockInput = 1;
-    CardHooks.BlockStockInput = CardHooks.BlockTableauInput = 1;
+    PlayState.BlockStockInput = PlayState.BlockTableauInput = 1;
     Player->IncreaseMultiplierValue = std::max(0, Player->Combo - Player->ComboMin + 1);
     EffectEndOfCombo(TopEffects, 512, COMBO_PANEL_Y - COMBO_PANEL_SLIDE_RANGE / 2.0f);
     PlayToolkitSound("comboend");
     EndComboAnimCounter = MsToTicks(END_COMBO_ANIM_LENGTH);
     EndComboAnimActive = 1;
-    ProgressHooks.Achievement("ComboFirst");
-    if (Player->Combo > 19) ProgressHooks.Achievement("Combo20");
-    if (Player->Combo > 34) ProgressHooks.Achievement("Combo35");
+    ProgressLinks.Achievements->UnlockAchievement("ComboFirst");
+    if (Player->Combo > 19) ProgressLinks.Achievements->UnlockAchievement("Combo20");
+    if (Player->Combo > 34) ProgressLinks.Achievements->UnlockAchievement("Combo35");
     Log("Combo banked: " + std::to_string(Player->Combo) + " cards, " +
         std::to_string(Player->IncreaseMultiplierValue) + " stages");
 }
@@ -302,7 +302,7 @@ void TGameScreen::StopEndComboAnimPart2() {
     Player->Combo = 0;
     Player->lastCombo = banked;
     BlockInput = 0;
-    CardHooks.BlockStockInput = CardHooks.BlockTableauInput = 0;
+    PlayState.BlockStockInput = PlayState.BlockTableauInput = 0;
     if (OutroRunning()) {
         Player->ClearCombo();
     } else if (!CurrentLevel->topStockCard) {
@@ -312,13 +312,13 @@ void TGameScreen::StopEndComboAnimPart2() {
         CurrentLevel->topStockCard->inPlay = 1;
         CurrentLevel->DrawCardFromStock(0);
         Player->lastCombo = banked;
-        CardHooks.StockPileDelay = TCard::Steps(200);
+        PlayState.StockPileDelay = TCard::Steps(200);
         Player->ComboEndedWithNoStockCards = 0;
     }
     int after = Player->MultiplierStage;
-    if (before < 10 && after >= 10) ProgressHooks.Achievement("Multiplier2x");
+    if (before < 10 && after >= 10) ProgressLinks.Achievements->UnlockAchievement("Multiplier2x");
     if (before < TPlayer::MAX_MULTIPLIER_STAGE && after >= TPlayer::MAX_MULTIPLIER_STAGE) {
-        ProgressHooks.Achievement("Multiplier5x");
+        ProgressLinks.Achievements->UnlockAchievement("Multiplier5x");
         EffectFiveTimesMultiplier(TopEffects, MULTIPLIER_X, MULTIPLIER_Y);
     }
 }

@@ -4,18 +4,20 @@
 #include <cstdio>
 #include <iostream>
 
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
 #include "cards/THUDPowerup.h"
 #include "cards/THandSetup.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
 #include "framework/TImageBank.h"
+#include "framework/TProfile.h"
 #include "progression/TDialogGoals.h"
 #include "progression/TPlayer.h"
-#include "progression/TProgressHooks.h"
+#include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
 #include "screens/TLevelCompleteScreen.h"
 #include "toolkit/GameDialogs.h"
@@ -72,7 +74,6 @@ void TGameScreen::Load() {
 
 void TGameScreen::Start() {
     Load();
-    WireHooks();
     LoadButtons();
     TScreen::Start();
     // Back from the pass-through screen: the panel that led here is done.
@@ -104,51 +105,50 @@ int TGameScreen::SetEscDestination() {
     return TScreen::SetEscDestination();
 }
 
-void TGameScreen::WireHooks() {
-    if (Player) Player->InstallCardHooks();
-    if (SaveData) SaveData->InstallCardHooks();
-    CardHooks.EndHand = [this] { EndHand(); };
-    CardHooks.FlushMouse = [] { Game->Mouse.ClearMouseHit(); };
-    CardHooks.EndComboButtonActive = [this] { return EndComboActive(); };
-    CardHooks.ClickEndCombo = [this] {
-        if (EndComboActive() && !Banking()) StartEndComboAnim();
-    };
-    CardHooks.StartEffect = [this](TCardEffect effect, const TCard& card) {
-        StartCardEffect(static_cast<int>(effect), card);
-    };
-    CardHooks.SetKeyPointer = [this](bool key) {
-        if (key)
-            SetPointerImage(ImageBank.Find("KeyCursor", 1), -1, 0);
-        else
-            RestorePointer();
-    };
-    CardHooks.UnblockInput = [this] {
-        CardHooks.BlockStockInput = 0;
-        CardHooks.BlockTableauInput = 0;
-        BlockInput = 0;
-    };
-    CardHooks.ShowStockTip = [] {};
-    THUDPowerup::InstallCardHooks();
-    CardHooks.SetPowerupPointer = [this](const std::string& cursor, int kind) {
-        SetPointerImage(ImageBank.Find(cursor, 1), kind, 0);
-    };
-    CardHooks.ClearPowerupPointer = [this] { RestorePointer(); };
-    CardHooks.DisableUndo = [this] { SetUndoButtonState(0); };
-    ProgressHooks.GetPowerupCharge = [](int kind) { return THUDPowerup::GetCharge(kind); };
-    ProgressHooks.SetPowerupCharge = [](int kind, int charge) {
-        THUDPowerup::SetCharge(kind, charge);
-    };
-    ProgressHooks.StartCombo = [this] { StartCombo(); };
-    ProgressHooks.HideComboPanel = [this] { HideComboPanel(); };
-    ProgressHooks.SetUndoButtonCaption = [this] { SetUndoButtonCaption(); };
-    // A goal met in the middle of a hand is announced at once, unless the list is open.
-    ProgressHooks.GoalCompleted = [this](int index) {
-        if (!GoalsDialog) GoalsDialog = OpenGoalsDialog(index);
-    };
-    if (!ProgressHooks.UnlockAchievement)
-        ProgressHooks.UnlockAchievement = [](const std::string& achievement) {
-            Log("Achievement: " + achievement);
-        };
+void TGameScreen::AbandonHand() {
+    if (Player && Game->CurrentProfile) Game->CurrentProfile->CurrentLevel = Player->Level;
+    if (LevelComplete && LevelComplete->Active) return;
+    if (SaveData) SaveData->RevertChapterStats(SaveData->hand);
+}
+
+// --- What the cards and the progress call ------------------------------------------------
+
+void TGameScreen::FlushMouse() {
+    Game->Mouse.ClearMouseHit();
+}
+
+void TGameScreen::ClickEndCombo() {
+    if (EndComboActive() && !Banking()) StartEndComboAnim();
+}
+
+void TGameScreen::StartEffect(TCardEffect effect, const TCard& card) {
+    StartCardEffect(static_cast<int>(effect), card);
+}
+
+void TGameScreen::SetKeyPointer(bool key) {
+    if (key)
+        SetPointerImage(ImageBank.Find("KeyCursor", 1), -1, 0);
+    else
+        RestorePointer();
+}
+
+void TGameScreen::UnblockInput() {
+    PlayState.BlockStockInput = 0;
+    PlayState.BlockTableauInput = 0;
+    BlockInput = 0;
+}
+
+void TGameScreen::SetPowerupPointer(const std::string& cursorImage, TPowerupKind kind) {
+    SetPointerImage(ImageBank.Find(cursorImage, 1), static_cast<int>(kind), 0);
+}
+
+void TGameScreen::PlaySound(const std::string& name, float volume, float, float) {
+    // Positioned sounds that many cards share go through the tick's triggers instead.
+    PlayToolkitSound(name, volume);
+}
+
+void TGameScreen::GoalCompleted(int goalIndex) {
+    if (!GoalsDialog) GoalsDialog = OpenGoalsDialog(goalIndex);
 }
 
 // --- The hand -------------------------------------------------------------------------------
@@ -162,7 +162,7 @@ void TGameScreen::StartLevel() {
     SaveData->hand = hand;
 
     ClearAll();
-    CardHooks.ResetState();
+    PlayState.ResetState();
     if (!CurrentLevel) CurrentLevel = std::make_shared<TLevel>();
     CurrentLevel->SetGlobals();
     THandSetup::Deal(*CurrentLevel, chapter, hand);
@@ -181,7 +181,7 @@ void TGameScreen::StartLevel() {
     ResetButtons();
     THUDPowerup::ResetAll();
     ResetComboPanel();
-    if (chapter == 7 && hand == 1) ProgressHooks.Achievement("VisitLondon");
+    if (chapter == 7 && hand == 1) ProgressLinks.Achievements->UnlockAchievement("VisitLondon");
     LoadBackground();
     LoadMusic(chapter, 1);
     ticksInHand = 0;
@@ -214,16 +214,16 @@ void TGameScreen::JumpToHand(int h) {
 }
 
 bool TGameScreen::IntroRunning() const {
-    return CardHooks.introAnimInProgress != 0;
+    return PlayState.introAnimInProgress != 0;
 }
 
 bool TGameScreen::OutroRunning() const {
-    return CardHooks.outroAnimInProgress != 0;
+    return PlayState.outroAnimInProgress != 0;
 }
 
 void TGameScreen::StartIntroAnim() {
-    CardHooks.introAnimInProgress = 1;
-    introStage = 0;
+    PlayState.introAnimInProgress = 1;
+    introStage = INTRO_FLYING_ON;
     IntroAnim.Init(introAnimLength);
     IntroAnim.Reset();
     CurrentLevel->FlyOnCards();
@@ -236,23 +236,23 @@ void TGameScreen::ManageIntroAnim() {
     bool flying = false;
     for (const auto& f : CurrentLevel->flyingCards)
         if (f->moving) flying = true;
-    if (introStage == 0 && !flying) {
+    if (introStage == INTRO_FLYING_ON && !flying) {
         CurrentLevel->EndFlyOnCards();
         CurrentLevel->cardList->FadeInStoryItem();
         CurrentLevel->cardList->FlipUpRandomCards();
         WaitForFlipAnim.Init(TCard::FLIP_ANIM_LENGTH + 50);
         WaitForFlipAnim.Reset();
-        introStage = 1;
+        introStage = INTRO_CARDS_SHOWN;
     }
-    if (introStage == 1) {
+    if (introStage == INTRO_CARDS_SHOWN) {
         WaitForFlipAnim.Manage();
         if (!WaitForFlipAnim.Active) {
             CurrentLevel->cardList->RemoveRandomCards();
-            introStage = 2;
+            introStage = INTRO_FLIPS_WAITED;
         }
     }
-    if (introStage == 2 && IntroAnim.Counter <= MsToTicks(1150)) {
-        introStage = 3;
+    if (introStage == INTRO_FLIPS_WAITED && IntroAnim.Counter <= MsToTicks(1150)) {
+        introStage = INTRO_MESSAGE_OFFERED;
         if (StartMessage && !ShownStartMessage) {
             auto [header, body] = StartMessage(chapter, hand);
             if (!body.empty()) {
@@ -265,13 +265,13 @@ void TGameScreen::ManageIntroAnim() {
             OpenGoals();
         }
     }
-    if (!IntroAnim.Active && introStage >= 2) StopIntroAnim();
+    if (!IntroAnim.Active && introStage >= INTRO_FLIPS_WAITED) StopIntroAnim();
 }
 
 void TGameScreen::StopIntroAnim() {
-    CardHooks.introAnimInProgress = 0;
+    PlayState.introAnimInProgress = 0;
     IntroAnim.Stop();
-    if (introStage < 3 && hand == 1 && chapter >= 2 && !goalsOfferedThisHand) {
+    if (introStage < INTRO_MESSAGE_OFFERED && hand == 1 && chapter >= 2 && !goalsOfferedThisHand) {
         goalsOfferedThisHand = 1;
         OpenGoals();
     }
@@ -298,7 +298,7 @@ int TGameScreen::StarsForCardsLeft(int left) const {
 }
 
 void TGameScreen::EndHand() {
-    CardHooks.Call(CardHooks.FadeTips);
+    CardLinks.Tips->FadeTips();
     if (!StartOutroAnim()) return;
     RestorePointer();
     CurrentLevel->cardList->RevealOff();
@@ -309,7 +309,7 @@ int TGameScreen::StartOutroAnim() {
     outroStarted = 1;
     // A combo still running is banked before the hand is scored.
     if (EndComboActive() && !Banking()) StartEndComboAnim();
-    CardHooks.outroAnimInProgress = 1;
+    PlayState.outroAnimInProgress = 1;
     // The jump key's hand counts as cleared.
     int left = JumpToLevelEndUsed ? 0 : CurrentLevel->CountTableau();
     wellDoneLength = left <= 1 ? 2800 : left == 2 ? 2550 : 2000;
@@ -346,7 +346,7 @@ void TGameScreen::ManageOutroAnim() {
 }
 
 void TGameScreen::StopOutroAnim() {
-    CardHooks.outroAnimInProgress = 0;
+    PlayState.outroAnimInProgress = 0;
     outroStarted = 0;
     OutroAnim.Finished = 0;
     if (Player) Player->ClearCombo();
@@ -453,13 +453,13 @@ void TGameScreen::SpecificKeys() {
         // J ends the hand as if cleared, K with the cards it has left.
         JumpToLevelEndUsed = jump ? 1 : 0;
         FlushKeyboard();
-        CardHooks.Call(CardHooks.FadeTips);
+        CardLinks.Tips->FadeTips();
         EndHand();
     }
 }
 
 void TGameScreen::ManageStoryItemReveal() {
-    if (!CardHooks.storyItemAnimInProgress) {
+    if (!PlayState.storyItemAnimInProgress) {
         storyItemCounter = 0;
         return;
     }
@@ -474,8 +474,8 @@ void TGameScreen::ManageStoryItemReveal() {
 
 void TGameScreen::EndStoryItemRevealed() {
     storyItemCounter = 0;
-    CardHooks.storyItemAnimInProgress = 0;
-    CardHooks.Unblock();
+    PlayState.storyItemAnimInProgress = 0;
+    CardLinks.Screen->UnblockInput();
     if (CurrentLevel) CurrentLevel->CheckLevelEnd();
 }
 
@@ -501,7 +501,7 @@ void TGameScreen::ClearAll() {
     Effects.Kill();
     TopEffects.Kill();
     BlockInput = 0;
-    CardHooks.HUDPowerupBlockInput = 0;
+    PlayState.HUDPowerupBlockInput = 0;
     showComboPanel = 0;
     MessageDialog.reset();
     GoalsDialog.reset();

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "cards/TPlayScreenLink.h"
 #include "framework/TScreen.h"
+#include "progression/TPlayEventsLink.h"
 #include "toolkit/TAnimation.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TDialogOK.h"
@@ -25,7 +27,7 @@ class TBitmapFont;
 // is clear or the hand is ended, runs the outro and hands over to what follows the hand.
 // It owns the bottom panel's buttons, the input blocks that hold the player back while cards
 // fly, the sound triggers of a logic step, the pointer and the heads-up display.
-class TGameScreen : public TScreen {
+class TGameScreen : public TScreen, public TPlayScreenLink, public TPlayEventsLink {
 public:
     static constexpr int BIG_TEXT_OFFSET_X = 60;
     static constexpr int UNDO_X = 637;
@@ -43,8 +45,6 @@ public:
     static constexpr int END_COMBO_ANIM_LENGTH = 500;
     static constexpr int PEARL_GAP_MS = 100;
     static constexpr int PEARL_FLIGHT_MS = 350;
-    // Shop items the screen asks about.
-    static constexpr int SHOP_BALLROOM_DRESS = 37;
 
     struct Point {
         float x = 0, y = 0;
@@ -123,7 +123,11 @@ public:
     // --- The hand
     void StartLevel();
     void RestartLevel();
-    void EndHand();
+    void EndHand() override;
+    // The program ends during a hand: the profile keeps the player's chapter but, unless the
+    // hand-complete panel shows, none of the abandoned hand's gains (its gold, best combo,
+    // multiplier stage or story item would count again when it is replayed).
+    void AbandonHand();
     void JumpToChapter(int chapter);
     void JumpToHand(int hand);
     void StartIntroAnim();
@@ -139,7 +143,7 @@ public:
     // --- Buttons and undo
     int ManageButtons();
     void ResetButtons();
-    void SetUndoButtonCaption();
+    void SetUndoButtonCaption() override;
     void SetUndoButtonState(int enabled);
     void ShowEndHandButton();
     void HideEndHandButton();
@@ -147,8 +151,8 @@ public:
     void StartUndo();
 
     // --- Combo and multiplier
-    void StartCombo();
-    void HideComboPanel();
+    void StartCombo() override;
+    void HideComboPanel() override;
     void ResetComboPanel();
     void StartEndComboAnim();
     void ManageEndComboAnim();
@@ -181,6 +185,20 @@ public:
     float GetTopHUDY() const;
     float GetBottomHUDOffsetY() const;
 
+    // --- What the cards and the progress call on the screen (wired in WireGame)
+    void FlushMouse() override;
+    bool EndComboButtonActive() const override { return EndComboActive(); }
+    void ClickEndCombo() override;
+    void StartEffect(TCardEffect effect, const TCard& card) override;
+    void SetKeyPointer(bool key) override;
+    void UnblockInput() override;
+    void SetPowerupPointer(const std::string& cursorImage, TPowerupKind kind) override;
+    void ClearPowerupPointer() override { RestorePointer(); }
+    void DisableUndo() override { SetUndoButtonState(0); }
+    void PlaySound(const std::string& name, float volume, float pan, float rate) override;
+    // Announced at once with the goals dialog, unless the list is open.
+    void GoalCompleted(int goalIndex) override;
+
     // The stage the multiplier panel shows (the banked stage, or one in progress).
     int ShownStage() const;
     // The gold counter: collected gold whose coins have landed.
@@ -197,7 +215,6 @@ private:
         float t = 0;
         int landed = 0;
     };
-    void WireHooks();
     void LoadButtons();
     // A button from its picture, its "MO" and "_down" pictures, glowing on hover.
     static std::shared_ptr<TButton> MakeButton(const std::string& image, float x, float y,
@@ -211,7 +228,13 @@ private:
 
     int chapter = 1;
     int hand = 1;
-    int introStage = 0;  // 0 flying on, 1 cards shown, 2 flips waited for, 3 message offered
+    enum IntroStage {
+        INTRO_FLYING_ON = 0,
+        INTRO_CARDS_SHOWN = 1,
+        INTRO_FLIPS_WAITED = 2,
+        INTRO_MESSAGE_OFFERED = 3
+    };
+    IntroStage introStage = INTRO_FLYING_ON;
     int outroStarted = 0;
     int goalsOfferedThisHand = 0;
     int comboTipShown = 0;

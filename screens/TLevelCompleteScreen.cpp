@@ -14,7 +14,7 @@
 #include "platform/Wallpaper.h"
 #include "progression/TGoalsDisplay.h"
 #include "progression/TPlayer.h"
-#include "progression/TProgressHooks.h"
+#include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
@@ -110,7 +110,7 @@ TLevelCompleteScreen::TLevelCompleteScreen() {
 void TLevelCompleteScreen::Load() {
     allowWallpaper = 1;
     JumpToLevelEndUsed = 0;
-    Active = 0;
+    Active = HIDDEN;
     LabelFont = FindGameFont("LevelEndFont");
     StatFont = FindGameFont("LevelEndFont");
     panelImage = TGameImage::Create(Game->ImagePath + "LevelEndScreen/LevelEndPanel.png", -1, 1);
@@ -143,11 +143,11 @@ void TLevelCompleteScreen::Kill() {
     panelImage.reset();
     gridImage.reset();
     if (Active) RestoreEscapeKey();
-    Active = 0;
+    Active = HIDDEN;
 }
 
 void TLevelCompleteScreen::Show() {
-    Active = 1;
+    Active = TALLY;
     buttonsShown = false;
     OKButton.reset();
     RetryButton.reset();
@@ -164,7 +164,7 @@ void TLevelCompleteScreen::Show() {
 
 void TLevelCompleteScreen::Hide() {
     if (Active) RestoreEscapeKey();
-    Active = 0;
+    Active = HIDDEN;
     Game->FlushKeysAndMouse();
 }
 
@@ -316,7 +316,7 @@ void TLevelCompleteScreen::SetMenuY() {
 }
 
 float TLevelCompleteScreen::GetTopY() const {
-    if (Active != 1) return static_cast<float>(-VirtualHeight);
+    if (Active != TALLY) return static_cast<float>(-VirtualHeight);
     return -(1.0f - Ease(Unroll.GetRatio())) * static_cast<float>(VirtualHeight);
 }
 
@@ -329,7 +329,7 @@ void TLevelCompleteScreen::MakeSnowFlakes() {
 
 void TLevelCompleteScreen::MoveSnowFlakes() {
     // A light fall of sparkles over the panel while it is shown.
-    if (Active == 1 && !SlidingOut()) {
+    if (Active == TALLY && !SlidingOut()) {
         sparkleCounter -= Delta;
         if (sparkleCounter <= 0) {
             sparkleCounter = MsToTicks(EffectsRandom.RndFloat(90, 200));
@@ -357,9 +357,9 @@ void TLevelCompleteScreen::Logic() {
     MoveSnowFlakes();
     glow.Manage();
     if (Play.HintScreenActive && Play.HintScreenActive()) return;
-    if (Active == 1)
+    if (Active == TALLY)
         ManageTally();
-    else if (Active == 2)
+    else if (Active == WALLPAPER_STEP)
         ManageWallpaperStep();
 }
 
@@ -429,11 +429,11 @@ void TLevelCompleteScreen::ManageTally() {
 
     if (slideOutEnded) {
         if (MessageHand == 1 && !resetChapterFlag && !revertChapterStatsFlag) {
-            Active = 2;
+            Active = WALLPAPER_STEP;
             ShowWallpaperButtons();
             Say("wallpaper step");
         } else {
-            Active = 3;
+            Active = CLOSING;
             Close();
         }
     }
@@ -500,7 +500,7 @@ void TLevelCompleteScreen::ManageWallpaperStep() {
     bool click = Game->Mouse.GetLeftClick();
     if (!go && (keys || click) && ContinueButton) ContinueButton->SimulateClick();
     if (go || keys || click) {
-        Active = 3;
+        Active = CLOSING;
         Close();
     }
 }
@@ -552,10 +552,12 @@ void TLevelCompleteScreen::SaveProfile() {
         gameFinished = 0;
         Player->WriteProfile(profile);
     }
-    if (SaveData->CountChapterPerfects() >= 10) ProgressHooks.Achievement("Perfect10");
-    if (SaveData->CountChapterStars() >= 20) ProgressHooks.Achievement("Stars20");
-    if (SaveData->chapterGold > 4999) ProgressHooks.Achievement("Gold5000");
-    if (SaveData->chapterGold > 5999) ProgressHooks.Achievement("Gold6000");
+    if (SaveData->CountChapterPerfects() >= 10)
+        ProgressLinks.Achievements->UnlockAchievement("Perfect10");
+    if (SaveData->CountChapterStars() >= 20)
+        ProgressLinks.Achievements->UnlockAchievement("Stars20");
+    if (SaveData->chapterGold > 4999) ProgressLinks.Achievements->UnlockAchievement("Gold5000");
+    if (SaveData->chapterGold > 5999) ProgressLinks.Achievements->UnlockAchievement("Gold6000");
 }
 
 void TLevelCompleteScreen::ShowGoalCompleteEffect() {
@@ -619,7 +621,7 @@ void TLevelCompleteScreen::RevertChapterStats() {
 }
 
 void TLevelCompleteScreen::Close() {
-    Active = 3;
+    Active = CLOSING;
     if (resetChapterFlag) ResetChapter();
     if (Play.SetShowStoryOnHand1) Play.SetShowStoryOnHand1(1);
     if (revertChapterStatsFlag) RevertChapterStats();
@@ -677,7 +679,7 @@ void TLevelCompleteScreen::Draw() {
     if (!Active) return;
     auto& g = *Game->Gfx;
     g.ResetState();
-    if (Active == 1) {
+    if (Active == TALLY) {
         float top = GetTopY();
         float shown = 1.0f + top / static_cast<float>(VirtualHeight);
         // The hand stays in view behind the panel, set back.
@@ -697,7 +699,7 @@ void TLevelCompleteScreen::Draw() {
         g.ResetState();
         for (auto* b : {&RetryButton, &OKButton})
             if (*b) (*b)->Draw();
-    } else if (Active == 2) {
+    } else if (Active == WALLPAPER_STEP) {
         if (WallpaperButton) WallpaperButton->Draw();
         if (ContinueButton) ContinueButton->Draw();
         if (SetWallpaperCounter >= 1) {

@@ -74,8 +74,8 @@ public:
     int allowWallpaper = 0;
     std::string ActivateSound = "SlideIn", ClickSound = "buttonclick", DeactivateSound = "SlideOut",
                 MOSound = "ButtonMO";
-    // 0 hidden, 1 the tally, 2 the wallpaper step, 3 closing.
-    int Active = 0;
+    enum PanelState { HIDDEN = 0, TALLY = 1, WALLPAPER_STEP = 2, CLOSING = 3 };
+    PanelState Active = HIDDEN;
     int Chapter = 0, SubLevel = 0;
     int col1 = 0, col2 = 0, colgap = 25;
     std::shared_ptr<TDialogOK> DialogOK;

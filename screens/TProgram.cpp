@@ -24,6 +24,7 @@
 #include "progression/TPlayer.h"
 #include "progression/TProfileBinding.h"
 #include "progression/TSaveData.h"
+#include "screens/GameWiring.h"
 #include "toolkit/ToolkitSound.h"
 #include "toolkit/ToolkitText.h"
 
@@ -104,6 +105,8 @@ bool TProgram::Startup() {
     Game->SlowMotionSpeed = 0.2f;
     Game->PauseOnLossOfFullScreenFocus = 1;
     Game->MaxLevels = 20;
+    Game->TerminatedUserFunction = LeaveDuringPlay;
+    Game->UserExitKeyFunction = LeaveDuringPlay;
 
     StartupStep = 10;
     std::string eventLog = Game->SubPath + "logfile.xml";
@@ -138,6 +141,7 @@ void TProgram::LoadAssets() {
 
     // Until the title and the map exist the game starts straight into the player's hand.
     game = std::make_unique<TGameScreen>();
+    WireGame(*game);
     loader.TitleScreen = game.get();
     ApplyDebugStart();
     LoadPlayerProgress();

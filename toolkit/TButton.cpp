@@ -97,7 +97,7 @@ std::shared_ptr<TButton> TButton::CreateSpecial(const std::string& name, const s
 void TButton::FixedGlowOnMOActivate() {
     if (FixedGlowOnMO != 1 || MouseClickCounter > 0) return;
     if (ScaleOnMOUseGlow == 1 || (ScaleOnMOUseGlow == 0 && ScaleOnMO == 1)) {
-        GlowMode = 2;
+        GlowMode = GLOW_FADING;
         Glow = GlowMax;
     }
 }
@@ -342,7 +342,7 @@ void TButton::SetFixedGlowOnMO(float max, float glowSpeed, int useMO) {
 }
 
 void TButton::SetAutoGlow(float glowSpeed, float min, float max, int on) {
-    SetGlow(3, min, glowSpeed, min, max);
+    SetGlow(GLOW_PULSING, min, glowSpeed, min, max);
     AutoGlowOnMO = on;
 }
 
@@ -478,7 +478,7 @@ void TButton::Draw() {
     } else {
         g->SetScale(ScaleX, ScaleY);
     }
-    bool glowing = GlowMode > 0 && Glow > 0;
+    bool glowing = GlowMode != GLOW_NONE && Glow > 0;
     int fr = FramesTotal >= 2 ? frame : ImageFrame;
     TGameImage* normal = scaled && ImageScaled ? ImageScaled.get() : image.get();
     if (MouseClickCounter > 0 && ImageMouseClick) {

@@ -214,7 +214,7 @@ void TSprite::DoDraw() {
 
 void TSprite::Draw() {
     DoDraw();
-    if (GlowMode > 0) DrawLight(Glow, 1, 1, 1, nullptr);
+    if (GlowMode != GLOW_NONE) DrawLight(Glow, 1, 1, 1, nullptr);
 }
 
 void TSprite::DrawLight(float alpha, float r, float g, float b,
@@ -358,12 +358,12 @@ int TSprite::ManageAnim() {
 }
 
 void TSprite::ManageGlow() {
-    if (GlowMode == 2) {
+    if (GlowMode == GLOW_FADING) {
         if (Glow > 0) {
             Glow -= GlowSpeed * Delta;
             if (Glow < 0) Glow = 0;
         }
-    } else if (GlowMode == 3 && GlowCounter) {
+    } else if (GlowMode == GLOW_PULSING && GlowCounter) {
         GlowCounter->Manage();
         Glow = GlowMin + GlowRange * std::fabs(GlowCounter->ratio);
     }
@@ -448,14 +448,14 @@ void TSprite::RandomiseAnimPos() {
     AnimCounter = EffectsRandom.RndFloat(0.01f, static_cast<float>(AnimLength));
 }
 
-void TSprite::SetGlow(int mode, float glow, float glowSpeed, float min, float max) {
+void TSprite::SetGlow(GlowModes mode, float glow, float glowSpeed, float min, float max) {
     GlowMode = mode;
     Glow = glow;
     GlowSpeed = glowSpeed;
     GlowMin = min;
     GlowMax = max;
     GlowRange = max - min;
-    if (mode == 3) {
+    if (mode == GLOW_PULSING) {
         if (!GlowCounter) GlowCounter = std::make_shared<TSineCounter>();
         GlowCounter->Init(0, 360, glowSpeed, 0);
     }

@@ -64,7 +64,8 @@ public:
     int RotationLoop = 0;
     int UseAlpha = 1;
     float Alpha = 1.0f;
-    int GlowMode = 0;  // 0 none, 1 steady, 2 fading, 3 pulsing
+    enum GlowModes { GLOW_NONE = 0, GLOW_STEADY = 1, GLOW_FADING = 2, GLOW_PULSING = 3 };
+    GlowModes GlowMode = GLOW_NONE;
     float Glow = 0;
     float GlowSpeed = 0;
     float GlowMin = 0, GlowMax = 1.0f;
@@ -133,7 +134,7 @@ public:
         x = ox * BaseScaleX;
         y = oy * BaseScaleY;
     }
-    virtual void SetGlow(int mode, float glow, float glowSpeed, float min, float max);
+    virtual void SetGlow(GlowModes mode, float glow, float glowSpeed, float min, float max);
     virtual void SetImage(std::shared_ptr<TGameImage> img);
     // Stored upper-cased so lookups by name ignore case.
     virtual void SetName(const std::string& n);

@@ -1,3 +1,4 @@
+#include "cards/ShopItemID.h"
 #include "tests/cards/PowerupFixture.h"
 
 namespace {
@@ -26,9 +27,9 @@ TEST_F(BirdTest, StagesBurnOneTargetEvery500Ms) {
             EXPECT_EQ(t->specialType, 0);
         }
         EXPECT_EQ(static_cast<int>(distinct.size()), k.stages);
-        EXPECT_EQ(CardHooks.HUDPowerupBlockInput, 1);
-        EXPECT_EQ(CardHooks.undoEnabled, 0);
-        EXPECT_EQ(used, std::vector<int>{THUDPowerup::KIND_BIRD});
+        EXPECT_EQ(PlayState.HUDPowerupBlockInput, 1);
+        EXPECT_EQ(PlayState.undoEnabled, 0);
+        EXPECT_EQ(used, std::vector<TPowerupKind>{TPowerupKind::Phoenix});
         int stage = static_cast<int>(TCard::Steps(TBirdHUD::STAGE_LENGTH));
         for (int s = 0; s < k.stages; ++s) {
             // Stage s has burnt targets 0..s and left the rest alone.
@@ -41,14 +42,14 @@ TEST_F(BirdTest, StagesBurnOneTargetEvery500Ms) {
         EXPECT_EQ(Bird().m_Active, 0);
         EXPECT_EQ(Bird().isActive, 0);
         EXPECT_EQ(Bird().CurrentCharge, 0);
-        EXPECT_EQ(CardHooks.HUDPowerupBlockInput, 0);
+        EXPECT_EQ(PlayState.HUDPowerupBlockInput, 0);
         EXPECT_EQ(Level().topFoundationCard, top);
         EXPECT_EQ(combo, 0);
     }
 }
 
 TEST_F(BirdTest, LevelTwoWithOneCandidateBurnsOneCardAndFinishesAfterOneStage) {
-    Buy({25, 26});
+    Buy({SHOP_PHOENIX, SHOP_PHOENIX_GOLD});
     SetFoundation(5);
     auto under = AddTableau(8, 300, 250, 0);
     auto only = AddTableau(9, 300, 280);
@@ -79,7 +80,7 @@ TEST_F(BirdTest, LevelTwoWithOneCandidateBurnsOneCardAndFinishesAfterOneStage) {
 }
 
 TEST_F(BirdTest, CannotFireWithoutAFreeCard) {
-    Buy({25});
+    Buy({SHOP_PHOENIX});
     SetFoundation(5);
     AddTableau(8, 300, 250, 0);  // face down: not in play
     AddStock(3);
@@ -89,7 +90,7 @@ TEST_F(BirdTest, CannotFireWithoutAFreeCard) {
 }
 
 TEST_F(BirdTest, ABowedTargetLeavesItsCopy) {
-    Buy({25});
+    Buy({SHOP_PHOENIX});
     SetFoundation(5);
     auto bowed = AddTableau(9, 300, 250);
     bowed->bow = bowed->originalBow = 1;
@@ -109,7 +110,7 @@ TEST_F(BirdTest, ABowedTargetLeavesItsCopy) {
 }
 
 TEST_F(BirdTest, BurningTheLastCardEndsTheHand) {
-    Buy({25});
+    Buy({SHOP_PHOENIX});
     SetFoundation(5);
     AddTableau(9, 300, 250);
     AddTableau(2, 600, 250);

@@ -1,5 +1,6 @@
-#include "cards/TCardHooks.h"
+#include "cards/CardsModule.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/AssetBanks.h"
 #include "framework/TImageBank.h"
 #include "platform/Graphics.h"
@@ -13,7 +14,7 @@ protected:
     void SetUp() override {
         ToolkitTest::SetUp();
         OpenGraphics();
-        CardHooks = TCardHooks();
+        ResetCardsModule();
         CurrentLevel = std::make_shared<TLevel>();
         CurrentLevel->SetGlobals();
         ImageBank.Add("5H", SolidImage(86, 128, 255, 255, 255, 1));
@@ -21,8 +22,7 @@ protected:
     }
     void TearDown() override {
         ImageBank.Clear();
-        CurrentLevel.reset();
-        CardHooks = TCardHooks();
+        ResetCardsModule();
         ToolkitTest::TearDown();
     }
 

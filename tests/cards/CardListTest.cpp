@@ -1,3 +1,6 @@
+#include "cards/ShopItemID.h"
+#include "cards/TCupidHUD.h"
+#include "cards/THUDPowerup.h"
 #include "platform/Keys.h"
 #include "tests/cards/CardsFixture.h"
 
@@ -54,7 +57,7 @@ TEST_F(CardListTest, PlayRuleForSpecialCardsAndItsOrder) {
     EXPECT_TRUE(List().ValidPlay(*ordinary));
     EXPECT_FALSE(List().ValidPlay(*lock));
     bool wig = false;
-    CardHooks.ShopItemBought = [&](int i) { return wig && i == 15; };
+    links.onShopItemBought = [&](int i) { return wig && i == SHOP_WIG; };
     wig = true;
     EXPECT_TRUE(List().ValidPlay(*lock));
     EXPECT_TRUE(List().ValidPlay(*key));
@@ -63,21 +66,23 @@ TEST_F(CardListTest, PlayRuleForSpecialCardsAndItsOrder) {
     EXPECT_TRUE(List().ValidPlay(*wild));
 
     // With the key carried only a lock is valid, whatever else would play.
-    CardHooks.PointerIsKey = 1;
+    PlayState.PointerIsKey = 1;
     EXPECT_FALSE(List().ValidPlay(*ordinary));
     EXPECT_FALSE(List().ValidPlay(*wild));
     EXPECT_TRUE(List().ValidPlay(*lock));
-    CardHooks.PointerIsKey = 0;
+    PlayState.PointerIsKey = 0;
 
     // The armed Cupid takes any ordinary tableau card, even one that does not play.
     top->wildcard = 0;
     top->normal = 1;
     top->value = 2;
-    bool cupid = true;
-    CardHooks.CupidArmed = [&] { return cupid; };
+    THUDPowerup::CreateAll();
+    auto& cupid = *THUDPowerup::Cupid();
+    cupid.isActive = 1;
+    cupid.arrowsLeft = 1;
     EXPECT_TRUE(List().ValidPlay(*ordinary));
     EXPECT_FALSE(List().ValidPlay(*key));
-    cupid = false;
+    cupid.isActive = 0;
     EXPECT_FALSE(List().ValidPlay(*ordinary));
 
     // The top stock card is always valid.
@@ -92,7 +97,7 @@ TEST_F(CardListTest, ClickWithTheKeyOnAnOrdinaryCardIsInvalid) {
     SetFoundation(5);
     auto c = AddTableau(6, 300, 300);
     c->inPlay = 1;
-    CardHooks.PointerIsKey = 1;
+    PlayState.PointerIsKey = 1;
     Game->Mouse.x = 300;
     Game->Mouse.y = 300;
     Game->Mouse.h1 = 1;
@@ -100,7 +105,7 @@ TEST_F(CardListTest, ClickWithTheKeyOnAnOrdinaryCardIsInvalid) {
     EXPECT_EQ(c->tableau, 1);
     EXPECT_GT(c->wiggleCounter, 0);
     // Without the key the same click plays it.
-    CardHooks.PointerIsKey = 0;
+    PlayState.PointerIsKey = 0;
     c->ClearWiggle();
     Game->Mouse.h1 = 1;
     List().CheckMouse();
@@ -135,7 +140,7 @@ TEST_F(CardListTest, LockCountersCountDownAndBackUp) {
     EXPECT_EQ(locked->lockCounter, 1);
     EXPECT_EQ(upLocked->lockCounter, 0);
     EXPECT_EQ(upLocked->inPlay, 1);  // laid out face up: in play through RemoveLockCounter only
-    EXPECT_EQ(CardHooks.regalTickTrigger, 2);
+    EXPECT_EQ(PlayState.regalTickTrigger, 2);
     List().ReduceLockCounters();
     EXPECT_EQ(locked->lockCounter, 0);
     EXPECT_GT(locked->flipCounter, 0);  // it turns itself up
@@ -143,7 +148,7 @@ TEST_F(CardListTest, LockCountersCountDownAndBackUp) {
     EXPECT_EQ(locked->faceUp, 1);
     EXPECT_EQ(locked->inPlay, 1);
     EXPECT_EQ(upLocked->lockCounter, -1);
-    EXPECT_EQ(CardHooks.regalTickTrigger, 3);  // the one below 0 no longer ticks
+    EXPECT_EQ(PlayState.regalTickTrigger, 3);  // the one below 0 no longer ticks
 
     List().RestoreLockCounters();
     EXPECT_EQ(locked->lockCounter, 1);
@@ -165,8 +170,8 @@ TEST_F(CardListTest, MissedPlaysWiggleAfterAStockDraw) {
     List().AddLast(key);
     for (auto& c : {miss, other, locked, key}) c->inPlay = 1;
     int tips = 0;
-    CardHooks.ShowUndoTip = [&] { tips++; };
-    CardHooks.UndosLeft = [] { return 1; };
+    links.onShowUndoTip = [&] { tips++; };
+    links.onUndosLeft = [] { return 1; };
     Level().chapter = 2;
     List().WiggleMissedCards();
     EXPECT_GT(miss->wiggleCounter, 0);
@@ -228,13 +233,18 @@ TEST_F(CardListTest, RandomFlipsTurnTheirShareOfFaceDownCards) {
     struct Case {
         std::vector<int> items;
         int flipped;
-    } cases[] = {{{}, 0}, {{3}, 2}, {{4}, 4}, {{3, 6}, 3}, {{4, 6}, 5}, {{6}, 1}};
+    } cases[] = {{{}, 0},
+                 {{SHOP_PORTRAIT1}, 2},
+                 {{SHOP_PORTRAIT2}, 4},
+                 {{SHOP_PORTRAIT1, SHOP_RIGHT_CANDELABRA}, 3},
+                 {{SHOP_PORTRAIT2, SHOP_RIGHT_CANDELABRA}, 5},
+                 {{SHOP_RIGHT_CANDELABRA}, 1}};
     for (const auto& k : cases) {
         List().Clear();
         for (int i = 0; i < 10; ++i) AddTableau(i + 1, 60.0f + 95 * i, 300, 0);
         auto locked = AddTableau(1, 500, 600, 0);
         locked->lockCounter = 1;
-        CardHooks.ShopItemBought = [&](int i) {
+        links.onShopItemBought = [&](int i) {
             return std::find(k.items.begin(), k.items.end(), i) != k.items.end();
         };
         List().FlipUpRandomCards();
@@ -255,13 +265,13 @@ TEST_F(CardListTest, RandomPlayBurnsAnUnbowedCardAndFreesItsStack) {
     auto c = AddTableau(4, 310, 300, 1);
     c->inPlay = 1;
     int combos = 0;
-    CardHooks.IncreaseCombo = [&] { combos++; };
+    links.onIncreaseCombo = [&] { combos++; };
     auto played = List().RemoveRandomCard(0, 1);
     ASSERT_EQ(played, c);
     EXPECT_EQ(List().GetCardIndex(c.get()), -1);
     EXPECT_GT(under->flipCounter, 0);
     EXPECT_EQ(combos, 1);
-    EXPECT_EQ(CardHooks.dropOffTrigger, 1);
+    EXPECT_EQ(PlayState.dropOffTrigger, 1);
     EXPECT_TRUE(List().lastFlipped.empty());  // the undo memory is cleared
     EXPECT_EQ(Level().topFoundationCard->value, 5);
 }
@@ -281,7 +291,7 @@ TEST_F(CardListTest, StockDrawByClickOrSpaceWaitsForTheDelay) {
     Level().topStockCard = List().GetTopStockCard();
     Level().topStockCard->inPlay = 1;
     int cleared = 0;
-    CardHooks.ClearCombo = [&] { cleared++; };
+    links.onClearCombo = [&] { cleared++; };
 
     Game->Mouse.x = static_cast<int>(stock[2]->x);
     Game->Mouse.y = static_cast<int>(stock[2]->y);
@@ -290,17 +300,17 @@ TEST_F(CardListTest, StockDrawByClickOrSpaceWaitsForTheDelay) {
     EXPECT_EQ(stock[2]->foundation, 1);
     EXPECT_EQ(cleared, 1);
     EXPECT_GT(six->wiggleCounter, 0);  // the 6 could have gone on the 5
-    EXPECT_EQ(CardHooks.BlockTableauInput, 1);
+    EXPECT_EQ(PlayState.BlockTableauInput, 1);
     EXPECT_EQ(Level().topStockCard, stock[1]);
-    EXPECT_FLOAT_EQ(CardHooks.StockPileDelay, TCard::Steps(200));
+    EXPECT_FLOAT_EQ(PlayState.StockPileDelay, TCard::Steps(200));
 
     // The space bar draws too, but not before the delay has run out.
     KeyHitCounts[platform::keys::SPACE] = 1;
     Level().Manage();
     EXPECT_EQ(stock[1]->stock, 1);
-    while (CardHooks.StockPileDelay > 0 || stock[2]->moving) Level().Manage();
+    while (PlayState.StockPileDelay > 0 || stock[2]->moving) Level().Manage();
     EXPECT_EQ(Level().topFoundationCard, stock[2]);
-    EXPECT_EQ(CardHooks.BlockTableauInput, 0);
+    EXPECT_EQ(PlayState.BlockTableauInput, 0);
     KeyHitCounts[platform::keys::SPACE] = 1;
     Level().Manage();
     EXPECT_EQ(stock[1]->foundation, 1);

@@ -40,7 +40,7 @@ TEST_F(CardTest, ImageNamesByKind) {
         c.suit = k.suit;
         c.wildcard = k.wildcard;
         c.specialType = k.special;
-        CardHooks.PlainCards = [&] { return k.plain != 0; };
+        links.onPlainCards = [&] { return k.plain != 0; };
         EXPECT_EQ(c.FaceImageName(), k.name);
     }
 }
@@ -127,7 +127,7 @@ TEST_F(CardTest, LaterOverlappingTableauCardBlocks) {
 TEST_F(CardTest, FlipTurnsTheFaceAtHalfWayAndNarrows) {
     auto c = AddTableau(4, 300, 300, 0);
     c->StartFlipAnim(1);
-    EXPECT_EQ(CardHooks.flipSoundTrigger, 1);
+    EXPECT_EQ(PlayState.flipSoundTrigger, 1);
     float steps = TCard::Steps(TCard::FLIP_ANIM_LENGTH);  // 60 at 5 ms a step
     ASSERT_FLOAT_EQ(steps, 60.0f);
     for (int i = 0; i < 30; ++i) c->Manage();
@@ -150,9 +150,9 @@ TEST_F(CardTest, TableauPlayArcsOntoTheFoundation) {
     c->inPlay = 1;
     c->goldAward = 10;
     int coins = 0;
-    CardHooks.LogCoinCollected = [&](int amount, int n) { coins += amount * n; };
+    links.onLogCoinCollected = [&](int amount, int n) { coins += amount * n; };
     int combos = 0;
-    CardHooks.IncreaseCombo = [&] { combos++; };
+    links.onIncreaseCombo = [&] { combos++; };
     c->StartTableauToFoundationAnim(1, 1, 1, 1);
     EXPECT_EQ(coins, 10);
     EXPECT_EQ(combos, 1);
@@ -160,7 +160,7 @@ TEST_F(CardTest, TableauPlayArcsOntoTheFoundation) {
     EXPECT_EQ(c->tableau, 0);
     EXPECT_EQ(Level().topFoundationCard, c);
     EXPECT_EQ(List().cards.back(), c);
-    EXPECT_EQ(CardHooks.BlockStockInput, 1);
+    EXPECT_EQ(PlayState.BlockStockInput, 1);
     EXPECT_FLOAT_EQ(c->ygravity, 0.08f);
     float minY = c->y;
     for (int i = 0; i < 129; ++i) {
@@ -177,9 +177,9 @@ TEST_F(CardTest, TableauPlayArcsOntoTheFoundation) {
     EXPECT_FLOAT_EQ(c->x, FOUNDATION_X);
     EXPECT_FLOAT_EQ(c->y, FOUNDATION_Y);
     EXPECT_FLOAT_EQ(c->Rotation, 0);
-    EXPECT_EQ(CardHooks.BlockStockInput, 0);
-    EXPECT_EQ(CardHooks.undoEnabled, 1);
-    EXPECT_EQ(CardHooks.landSoundTrigger, 1);
+    EXPECT_EQ(PlayState.BlockStockInput, 0);
+    EXPECT_EQ(PlayState.undoEnabled, 1);
+    EXPECT_EQ(PlayState.landSoundTrigger, 1);
 }
 
 TEST_F(CardTest, UndoFlightReturnsHomeAndTakesTheCoinBack) {
@@ -190,7 +190,7 @@ TEST_F(CardTest, UndoFlightReturnsHomeAndTakesTheCoinBack) {
     c->goldAward = 10;
     under->goldAward = 10;
     int gold = 0;
-    CardHooks.LogCoinCollected = [&](int amount, int) { gold += amount; };
+    links.onLogCoinCollected = [&](int amount, int) { gold += amount; };
     c->StartTableauToFoundationAnim(1, 1, 1, 1);
     List().UnblockCards(*c);
     EXPECT_EQ(gold, 0);  // it covered a card, so it paid nothing
@@ -225,12 +225,12 @@ TEST_F(CardTest, WiggleRestoresTheLaidOutRotation) {
 
 TEST_F(CardTest, InvalidClickWigglesUnlessInputIsBlocked) {
     std::vector<std::string> sounds;
-    CardHooks.PlaySound = [&](const std::string& n, float, float, float) { sounds.push_back(n); };
+    links.onPlaySound = [&](const std::string& n, float, float, float) { sounds.push_back(n); };
     auto c = AddTableau(3, 300, 300);
     c->InvalidClick();
     EXPECT_GT(c->wiggleCounter, 0);
     c->ClearWiggle();
-    CardHooks.BlockTableauInput = 1;
+    PlayState.BlockTableauInput = 1;
     c->InvalidClick();
     EXPECT_FLOAT_EQ(c->wiggleCounter, 0);
     EXPECT_EQ(sounds, (std::vector<std::string>{"InvalidClick", "InvalidClick"}));
@@ -289,7 +289,7 @@ TEST_F(CardTest, BowedCardLeavesAnUnbowedCopyAndPaysOnlyTheSecondTime) {
     c->inPlay = 1;
     c->goldAward = 10;
     int gold = 0;
-    CardHooks.LogCoinCollected = [&](int amount, int) { gold += amount; };
+    links.onLogCoinCollected = [&](int amount, int) { gold += amount; };
     c->StartTableauToFoundationAnim(1, 1, 1, 1);
     ASSERT_TRUE(List().lastBowCard);
     auto copy = List().lastBowCard;
@@ -329,7 +329,7 @@ TEST_F(CardTest, UndoOfABowedPlayTakesTheCopyAway) {
 TEST_F(CardTest, UncoveringAStoryItemFindsItFaceUpOrDown) {
     for (int face : {1, 0}) {
         List().Clear();
-        CardHooks.ResetState();
+        PlayState.ResetState();
         SetFoundation(5);
         auto story = AddTableau(2, 300, 300, face);
         story->specialType = TCard::SPECIAL_STORY;
@@ -337,26 +337,26 @@ TEST_F(CardTest, UncoveringAStoryItemFindsItFaceUpOrDown) {
         story->visibleW = story->visibleH = 190;
         auto c = AddTableau(6, 320, 300, 1);
         int found = 0;
-        CardHooks.StoryItemFound = [&] { found++; };
+        links.onStoryItemFound = [&] { found++; };
         c->inPlay = 1;
         c->StartTableauToFoundationAnim(1, 1, 1, 1);
         List().UnblockCards(*c);
         EXPECT_EQ(found, 1) << face;
         EXPECT_EQ(List().GetCardIndex(story.get()), -1);
         EXPECT_EQ(c->thisCardRevealedStoryItem, 1);
-        EXPECT_EQ(CardHooks.storyItemAnimInProgress, 1);
+        EXPECT_EQ(PlayState.storyItemAnimInProgress, 1);
         RunUntilIdle();
-        EXPECT_EQ(CardHooks.undoEnabled, 0);  // finding it cannot be undone
+        EXPECT_EQ(PlayState.undoEnabled, 0);  // finding it cannot be undone
     }
 }
 
 // A fan of 11 sorted slots for the tests of this layer.
 struct FakeFan {
     std::array<int, 11> slots;
-    explicit FakeFan(int filled) {
+    FakeFan(TFakeLinks& links, int filled) {
         slots.fill(-1);
         for (int i = 0; i < filled; ++i) slots[static_cast<size_t>(i)] = 5;
-        CardHooks.GetFanSlot = [this](int v) {
+        links.onGetFanSlot = [this](int v) {
             if (slots[0] == -1) return 0;
             if (slots[10] != -1) return -1;
             for (int i = 0; i < 11; ++i)
@@ -364,19 +364,19 @@ struct FakeFan {
                     return i;
             return -1;
         };
-        CardHooks.InsertWildcard = [this](TCard& card) {
+        links.onInsertWildcard = [this](TCard& card) {
             if (slots[10] != -1) return 0;
             for (int i = 9; i >= card.fanSlot; --i)
                 slots[static_cast<size_t>(i + 1)] = slots[static_cast<size_t>(i)];
             slots[static_cast<size_t>(card.fanSlot)] = card.value;
             return 1;
         };
-        CardHooks.FanSlotValue = [this](int s) { return slots[static_cast<size_t>(s)]; };
+        links.onFanSlotValue = [this](int s) { return slots[static_cast<size_t>(s)]; };
     }
 };
 
 TEST_F(CardTest, TableauWildcardIntoAFullFanIsRefused) {
-    FakeFan fan(11);
+    FakeFan fan(links, 11);
     auto w = TCard::CreateWildCard(4);
     List().AddLast(w);
     w->tableau = 1;
@@ -388,7 +388,7 @@ TEST_F(CardTest, TableauWildcardIntoAFullFanIsRefused) {
 }
 
 TEST_F(CardTest, StockWildcardIntoAFullFanTakesSlotZeroAndIsDropped) {
-    FakeFan fan(11);
+    FakeFan fan(links, 11);
     SetFoundation(5);
     auto w = TCard::CreateWildCard(4);
     List().AddLast(w);
@@ -402,7 +402,7 @@ TEST_F(CardTest, StockWildcardIntoAFullFanTakesSlotZeroAndIsDropped) {
 }
 
 TEST_F(CardTest, TableauWildcardExpandsPausesAndFliesToItsSlot) {
-    FakeFan fan(2);
+    FakeFan fan(links, 2);
     auto w = TCard::CreateWildCard(9);
     List().AddLast(w);
     w->tableau = 1;
@@ -447,9 +447,9 @@ TEST_F(CardTest, KeyWithoutAnyLockIsWasted) {
     key->normal = 0;
     key->inPlay = 1;
     std::vector<std::string> sounds;
-    CardHooks.PlaySound = [&](const std::string& n, float, float, float) { sounds.push_back(n); };
+    links.onPlaySound = [&](const std::string& n, float, float, float) { sounds.push_back(n); };
     EXPECT_EQ(key->StartPickupKey(), 1);
-    EXPECT_EQ(CardHooks.PointerIsKey, 0);
+    EXPECT_EQ(PlayState.PointerIsKey, 0);
     EXPECT_EQ(List().GetCardIndex(key.get()), -1);
     EXPECT_EQ(sounds.back(), "keywasted");
 }
@@ -467,10 +467,10 @@ TEST_F(CardTest, KeyWithOnlyCoveredLocksIsAnInvalidClick) {
     EXPECT_EQ(key->tableau, 1);
     lock->inPlay = 1;
     EXPECT_EQ(key->StartPickupKey(), 1);
-    EXPECT_EQ(CardHooks.PointerIsKey, 1);
+    EXPECT_EQ(PlayState.PointerIsKey, 1);
     // Unlocking with the key puts the pointer back.
     lock->StartUnlockLock();
-    EXPECT_EQ(CardHooks.PointerIsKey, 0);
+    EXPECT_EQ(PlayState.PointerIsKey, 0);
     EXPECT_EQ(List().GetCardIndex(lock.get()), -1);
 }
 

@@ -5,18 +5,21 @@
 #include <memory>
 #include <string>
 
-#include "cards/TCardHooks.h"
+#include "cards/CardsModule.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/AssetBanks.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TEventSource.h"
 #include "framework/TGame.h"
 #include "framework/TRandom.h"
+#include "tests/cards/FakeLinks.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 // A fresh Game (5 ms ticks, Delta 1, no window), a fresh current level whose layouts come
-// from a temp folder, fresh card hooks and a seeded rules stream. Images are not loaded, so
+// from a temp folder, the links to the objects above the cards faked (links) and a seeded
+// rules stream. Images are not loaded, so
 // cards keep no pictures: the logic runs without them.
 class CardsTest : public ToolkitTest {
 protected:
@@ -24,15 +27,15 @@ protected:
         ToolkitTest::SetUp();
         FatalMissingAssets = 0;
         Game->LevelsPath = dir.Path().string() + "/levels/";
-        CardHooks = TCardHooks();
+        ResetCardsModule();
+        links.WireAll();
         RulesRandom.Seed(12345);
         EffectsRandom.Seed(999);
         CurrentLevel = std::make_shared<TLevel>();
         CurrentLevel->SetGlobals();
     }
     void TearDown() override {
-        CurrentLevel.reset();
-        CardHooks = TCardHooks();
+        ResetCardsModule();
         FatalMissingAssets = 1;
         ToolkitTest::TearDown();
     }
@@ -43,6 +46,8 @@ protected:
             dir.Path() / "levels" / (std::to_string(chapter) + "-" + std::to_string(hand) + ".txt"),
             text);
     }
+
+    TFakeLinks links;
 
     TLevel& Level() { return *CurrentLevel; }
     TCardList& List() { return *CurrentLevel->cardList; }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "cards/ShopItemID.h"
 #include "tests/cards/PowerupFixture.h"
 
 namespace {
@@ -8,8 +9,8 @@ class CupidTest : public PowerupTest {
 protected:
     // Cupid bought (and its gold version at level 2), charged and armed.
     void Arm(int level) {
-        Buy({27});
-        if (level >= 2) Buy({28});
+        Buy({SHOP_CUPID});
+        if (level >= 2) Buy({SHOP_CUPID_GOLD});
         LayTable();
         Cupid().ChargeFully();
         ASSERT_EQ(ClickButton(Cupid()), 1);
@@ -18,10 +19,10 @@ protected:
         EXPECT_EQ(Cupid().isActive, 0);
         EXPECT_EQ(Cupid().arrowsLeft, 0);
         EXPECT_EQ(Cupid().arrowsInAir, 0);
-        EXPECT_EQ(CardHooks.HUDPowerupBlockInput, 0);
-        EXPECT_EQ(CardHooks.BlockStockInput, 0);
-        EXPECT_EQ(CardHooks.BlockTableauInput, 0);
-        EXPECT_FALSE(CardHooks.IsCupidArmed());
+        EXPECT_EQ(PlayState.HUDPowerupBlockInput, 0);
+        EXPECT_EQ(PlayState.BlockStockInput, 0);
+        EXPECT_EQ(PlayState.BlockTableauInput, 0);
+        EXPECT_FALSE(THUDPowerup::CupidArmed());
         EXPECT_TRUE(pointer.empty());
     }
 };
@@ -57,10 +58,10 @@ TEST_F(CupidTest, ArmingSetsTheCursorByLevel) {
         Arm(k.level);
         EXPECT_EQ(Cupid().arrowsLeft, k.arrows);
         EXPECT_EQ(pointer, k.cursor);
-        EXPECT_TRUE(CardHooks.IsCupidArmed());
+        EXPECT_TRUE(THUDPowerup::CupidArmed());
         EXPECT_TRUE(THUDPowerup::HUDPowerupIsActive());
         // Armed is not working: the cards still take clicks.
-        EXPECT_EQ(CardHooks.HUDPowerupBlockInput, 0);
+        EXPECT_EQ(PlayState.HUDPowerupBlockInput, 0);
         EXPECT_EQ(Heard("buttonclick"), 1);
         sounds.clear();
         Cupid().RevertArrow();
@@ -70,7 +71,7 @@ TEST_F(CupidTest, ArmingSetsTheCursorByLevel) {
 TEST_F(CupidTest, AnArrowTakesTheCardOffWithoutPlayingIt) {
     Arm(1);
     int fadeTips = 0;
-    CardHooks.FadeTips = [&] { fadeTips++; };
+    links.onFadeTips = [&] { fadeTips++; };
     auto top = Level().topFoundationCard;
     auto target = cover;  // the 10 over the face-down 8
     float x = target->x, y = target->y;
@@ -79,11 +80,11 @@ TEST_F(CupidTest, AnArrowTakesTheCardOffWithoutPlayingIt) {
     EXPECT_EQ(Cupid().arrowsInAir, 1);
     EXPECT_EQ(Cupid().arrowsLeft, 0);
     EXPECT_TRUE(pointer.empty());
-    EXPECT_EQ(CardHooks.HUDPowerupBlockInput, 1);
+    EXPECT_EQ(PlayState.HUDPowerupBlockInput, 1);
     EXPECT_EQ(Heard("arrow2"), 1);
     EXPECT_EQ(Heard("arrow"), 1);
-    EXPECT_EQ(CardHooks.undoEnabled, 0);
-    EXPECT_EQ(used, std::vector<int>{THUDPowerup::KIND_CUPID});
+    EXPECT_EQ(PlayState.undoEnabled, 0);
+    EXPECT_EQ(used, std::vector<TPowerupKind>{TPowerupKind::Cupid});
     // The arrow flies its time, counted from the click's step.
     int ticks = static_cast<int>(std::ceil(TCard::Steps(
         TCupidHUD::ArrowFlightMs(static_cast<int>(x), static_cast<int>(y), VirtualHeight))));
@@ -115,7 +116,7 @@ TEST_F(CupidTest, LevelTwoRefusesTheSameCardAndWastesTheArrowOnEmptyTable) {
     ClickTable(target->x, target->y);
     EXPECT_EQ(Cupid().arrowsLeft, 1);
     EXPECT_EQ(pointer, "OneArrowCursor");
-    EXPECT_EQ(CardHooks.HUDPowerupBlockInput, 0);
+    EXPECT_EQ(PlayState.HUDPowerupBlockInput, 0);
     sounds.clear();
     ClickTable(target->x, target->y);
     EXPECT_EQ(sounds, std::vector<std::string>{"InvalidClick"});
@@ -125,12 +126,12 @@ TEST_F(CupidTest, LevelTwoRefusesTheSameCardAndWastesTheArrowOnEmptyTable) {
     EXPECT_EQ(Cupid().arrowsLeft, 0);
     EXPECT_EQ(Cupid().arrowWasWasted, 1);
     EXPECT_TRUE(pointer.empty());
-    EXPECT_EQ(CardHooks.HUDPowerupBlockInput, 1);  // the first arrow is still on its way
+    EXPECT_EQ(PlayState.HUDPowerupBlockInput, 1);  // the first arrow is still on its way
     RunUntilQuiet();
     EXPECT_FALSE(List().Find(target.get()));
     EXPECT_EQ(Cupid().CurrentCharge, 23);
     ExpectFinished();
-    EXPECT_EQ(used, std::vector<int>{THUDPowerup::KIND_CUPID});
+    EXPECT_EQ(used, std::vector<TPowerupKind>{TPowerupKind::Cupid});
 }
 
 TEST_F(CupidTest, LevelTwoShootsTwoCards) {
@@ -139,7 +140,7 @@ TEST_F(CupidTest, LevelTwoShootsTwoCards) {
     ClickTable(a->x, a->y);
     ClickTable(b->x, b->y);
     EXPECT_EQ(Cupid().arrowsInAir, 2);
-    EXPECT_EQ(CardHooks.HUDPowerupBlockInput, 1);
+    EXPECT_EQ(PlayState.HUDPowerupBlockInput, 1);
     RunUntilQuiet();
     EXPECT_FALSE(List().Find(a.get()));
     EXPECT_FALSE(List().Find(b.get()));
@@ -169,7 +170,7 @@ TEST_F(CupidTest, AClickOnAButtonWhileArmedKeepsTheArrow) {
     Game->Mouse.y = 700;
     Game->Mouse.h1 = 1;
     Tick();
-    EXPECT_TRUE(CardHooks.IsCupidArmed());
+    EXPECT_TRUE(THUDPowerup::CupidArmed());
 }
 
 TEST_F(CupidTest, SpecialAndStockCardsAreNoTargets) {
@@ -210,7 +211,7 @@ TEST_F(CupidTest, ABowedCardLeavesItsCopy) {
 }
 
 TEST_F(CupidTest, TheLastArrowIsWastedWhenNoTargetIsLeft) {
-    Buy({27, 28});
+    Buy({SHOP_CUPID, SHOP_CUPID_GOLD});
     SetFoundation(5);
     auto only = AddTableau(9, 300, 200);
     AddStock(3);

@@ -1,3 +1,4 @@
+#include "cards/ShopItemID.h"
 #include "cards/THandSetup.h"
 #include "framework/TFatalExit.h"
 #include "tests/cards/CardsFixture.h"
@@ -129,7 +130,7 @@ TEST_F(HandSetupTest, ChapterTwoHandOneAlwaysDealsAWildcard) {
     fan[0] = 3;
     fan[1] = 4;
     fan[2] = 5;
-    CardHooks.FanSlotValue = [&](int s) { return fan[static_cast<size_t>(s)]; };
+    links.onFanSlotValue = [&](int s) { return fan[static_cast<size_t>(s)]; };
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         RulesRandom.Seed(seed);
         testing::internal::CaptureStdout();
@@ -150,12 +151,14 @@ TEST_F(HandSetupTest, WildcardChancesAndTheEventLine) {
         const char* chance;
         bool eventLine;
     } cases[] = {
-        {2, 2, {}, "Wildcard Chance=7500", false},      {2, 3, {19}, "Wildcard Chance=4000", false},
-        {3, 1, {}, "Wildcard Chance=4000", false},      {3, 2, {18}, "Wildcard Chance=4800", true},
-        {5, 4, {18, 19}, "Wildcard Chance=6000", true},
+        {2, 2, {}, "Wildcard Chance=7500", false},
+        {2, 3, {SHOP_FAN3}, "Wildcard Chance=4000", false},
+        {3, 1, {}, "Wildcard Chance=4000", false},
+        {3, 2, {SHOP_FAN2}, "Wildcard Chance=4800", true},
+        {5, 4, {SHOP_FAN2, SHOP_FAN3}, "Wildcard Chance=6000", true},
     };
     for (const auto& k : cases) {
-        CardHooks.ShopItemBought = [&](int i) {
+        links.onShopItemBought = [&](int i) {
             return std::find(k.items.begin(), k.items.end(), i) != k.items.end();
         };
         testing::internal::CaptureStdout();

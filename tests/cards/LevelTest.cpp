@@ -1,7 +1,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "cards/ShopItemID.h"
+#include "cards/THUDPowerup.h"
 #include "cards/THandSetup.h"
+#include "cards/TLyreHUD.h"
 #include "tests/cards/CardsFixture.h"
 
 namespace {
@@ -188,8 +191,8 @@ TEST_F(LevelTest, TopOfStockIsNeverAWildcard) {
 }
 
 TEST_F(LevelTest, ShopBonusCardsGoToTheStock) {
-    std::set<int> bought = {8, 9};
-    CardHooks.ShopItemBought = [&](int i) { return bought.count(i) > 0; };
+    std::set<int> bought = {SHOP_FEAST_TABLE, SHOP_TEAPOT};
+    links.onShopItemBought = [&](int i) { return bought.count(i) > 0; };
     WriteLevel(1, 1, "100,300,1,0,0,0\n200,300,1,0,0,0\n");
     Level().Load(1, 1);
     EXPECT_EQ(List().Count(), 57);
@@ -204,7 +207,7 @@ TEST_F(LevelTest, SavedWildcardsComeIntoTheFan) {
     fan.fill(-1);
     fan[0] = 0;
     fan[1] = 7;
-    CardHooks.FanSlotValue = [&](int s) { return fan[static_cast<size_t>(s)]; };
+    links.onFanSlotValue = [&](int s) { return fan[static_cast<size_t>(s)]; };
     Level().Load(3, 1);
     std::vector<std::shared_ptr<TCard>> inFan;
     for (const auto& c : List().cards)
@@ -244,7 +247,7 @@ TEST_F(LevelTest, EmptyTableauEndsTheHand) {
     SetFoundation(7);
     auto c = AddTableau(8, 300, 300);
     int ended = 0;
-    CardHooks.EndHand = [&] { ended++; };
+    links.onEndHand = [&] { ended++; };
     c->inPlay = 1;
     c->StartTableauToFoundationAnim(1, 1, 1, 1);
     EXPECT_EQ(ended, 0);
@@ -268,7 +271,7 @@ TEST_F(LevelTest, DealAnimationFliesCopiesOntoTheTableau) {
     }
     EXPECT_EQ(Level().flyingCards[0]->lockCounter, 2);
     EXPECT_EQ(Level().flyingCards[1]->bow, 1);
-    EXPECT_EQ(CardHooks.landSoundTrigger, 2);
+    EXPECT_EQ(PlayState.landSoundTrigger, 2);
     Level().EndFlyOnCards();
     EXPECT_TRUE(Level().flyingCards.empty());
     for (const auto& c : List().cards) EXPECT_EQ(c->visible, 1);
@@ -288,10 +291,10 @@ TEST_F(LevelTest, StackedPilesDrawOnlyTheirTop) {
     EXPECT_TRUE(stock[13]->IsHiddenInPile());
     EXPECT_TRUE(stock[15]->IsHiddenInPile());
     EXPECT_FALSE(stock[16]->IsHiddenInPile());
-    bool lyre = true;
-    CardHooks.LyreActive = [&] { return lyre; };
+    THUDPowerup::CreateAll();
+    THUDPowerup::Lyre()->m_Active = 1;
     EXPECT_FALSE(stock[15]->IsHiddenInPile());
-    lyre = false;
+    THUDPowerup::Lyre()->m_Active = 0;
 
     auto low = SetFoundation(3);
     auto high = SetFoundation(4);

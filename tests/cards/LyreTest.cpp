@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "cards/ShopItemID.h"
 #include "tests/cards/PowerupFixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
 };
 
 TEST_F(LyreTest, CannotFireWhenEveryLooseCardCarriesALockCounter) {
-    Buy({11});
+    Buy({SHOP_HARPIST});
     SetFoundation(5);
     for (int i = 0; i < 3; ++i) {
         auto c = AddTableau(4 + i, 200.0f + 150 * i, 250);
@@ -36,7 +37,7 @@ TEST_F(LyreTest, CannotFireWhenEveryLooseCardCarriesALockCounter) {
 }
 
 TEST_F(LyreTest, TheSpinReturnsEveryCardToItsPlaceWithTheValuesDealtAgain) {
-    Buy({11});
+    Buy({SHOP_HARPIST});
     LayTable();
     row[1]->bow = row[1]->originalBow = 1;
     Lyre().ChargeFully();
@@ -49,10 +50,10 @@ TEST_F(LyreTest, TheSpinReturnsEveryCardToItsPlaceWithTheValuesDealtAgain) {
 
     testing::internal::CaptureStdout();
     ASSERT_EQ(ClickButton(Lyre()), 1);
-    EXPECT_EQ(CardHooks.HUDPowerupBlockInput, 1);
-    EXPECT_TRUE(CardHooks.IsLyreActive());
-    EXPECT_EQ(CardHooks.undoEnabled, 0);
-    EXPECT_EQ(used, std::vector<int>{THUDPowerup::KIND_LYRE});
+    EXPECT_EQ(PlayState.HUDPowerupBlockInput, 1);
+    EXPECT_TRUE(THUDPowerup::LyreActive());
+    EXPECT_EQ(PlayState.undoEnabled, 0);
+    EXPECT_EQ(used, std::vector<TPowerupKind>{TPowerupKind::Lyre});
     // Foundation cards stay out of it; the top stock card spins last.
     ASSERT_TRUE(Lyre().spinnable);
     EXPECT_EQ(Lyre().spinnable->cards.back(), Level().topStockCard);
@@ -85,9 +86,9 @@ TEST_F(LyreTest, TheSpinReturnsEveryCardToItsPlaceWithTheValuesDealtAgain) {
     EXPECT_EQ(Lyre().isActive, 0);
     EXPECT_EQ(Lyre().CurrentCharge, 0);
     EXPECT_FALSE(Lyre().spinnable);
-    EXPECT_FALSE(CardHooks.IsLyreActive());
-    EXPECT_EQ(CardHooks.HUDPowerupBlockInput, 0);
-    EXPECT_GT(CardHooks.landSoundTrigger, 0);
+    EXPECT_FALSE(THUDPowerup::LyreActive());
+    EXPECT_EQ(PlayState.HUDPowerupBlockInput, 0);
+    EXPECT_GT(PlayState.landSoundTrigger, 0);
     ASSERT_EQ(List().cards, all);
     int changed = 0;
     for (size_t i = 0; i < all.size(); ++i) {

@@ -1,9 +1,12 @@
-#include "cards/TCardHooks.h"
+#include "cards/CardsModule.h"
+#include "cards/ShopItemID.h"
 #include "cards/TCupidHUD.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/TImageBank.h"
 #include "platform/Graphics.h"
+#include "tests/cards/FakeLinks.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 namespace {
@@ -15,8 +18,9 @@ protected:
     void SetUp() override {
         ToolkitTest::SetUp();
         OpenGraphics();
-        CardHooks = TCardHooks();
-        CardHooks.ShopItemBought = [](int i) { return i == TCupidHUD::SHOP_ID; };
+        ResetCardsModule();
+        links.WireAll();
+        links.onShopItemBought = [](int i) { return i == SHOP_CUPID; };
         CurrentLevel = std::make_shared<TLevel>();
         THUDPowerup::CreateAll();
         auto& cupid = *THUDPowerup::Cupid();
@@ -25,11 +29,10 @@ protected:
         cupid.HUDOverlay = SolidImage(105, 160, 0, 255, 0, 1);
     }
     void TearDown() override {
-        THUDPowerup::KillAll();
-        CurrentLevel.reset();
-        CardHooks = TCardHooks();
+        ResetCardsModule();
         ToolkitTest::TearDown();
     }
+    TFakeLinks links;
     TCupidHUD& Cupid() { return *THUDPowerup::Cupid(); }
     void DrawCupid(int overlay) {
         Game->Gfx->Cls();
@@ -51,7 +54,7 @@ TEST_F(PowerupDrawTest, TheGaugeFillsFromTheBottom) {
     DrawCupid(1);
     EXPECT_EQ(PixelAt(50, 760).r, 0);
     EXPECT_EQ(PixelAt(50, 760).b, 255);
-    CardHooks.ShopItemBought = nullptr;
+    links.onShopItemBought = nullptr;
     Cupid().CurrentCharge = 20;
     DrawCupid(1);
     EXPECT_EQ(PixelAt(50, 760).r, 0);

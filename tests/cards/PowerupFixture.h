@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -15,21 +16,26 @@
 
 // The three powerups over a hand laid out by the test, with the shop, the sounds, the pointer
 // and the player's record of uses observed through the card hooks.
+inline std::ostream& operator<<(std::ostream& out, TPowerupKind kind) {
+    return out << static_cast<int>(kind);
+}
+
 class PowerupTest : public CardsTest {
 protected:
     void SetUp() override {
         CardsTest::SetUp();
-        CardHooks.ShopItemBought = [this](int i) { return bought.count(i) > 0; };
-        CardHooks.PlaySound = [this](const std::string& name, float, float, float) {
+        links.onShopItemBought = [this](int i) { return bought.count(i) > 0; };
+        links.onPlaySound = [this](const std::string& name, float, float, float) {
             sounds.push_back(name);
         };
-        CardHooks.UsedPowerup = [this](int kind) { used.push_back(kind); };
-        CardHooks.SetPowerupPointer = [this](const std::string& image, int) { pointer = image; };
-        CardHooks.ClearPowerupPointer = [this] { pointer.clear(); };
-        CardHooks.IncreaseCombo = [this] { combo++; };
-        CardHooks.EndHand = [this] { handEnded++; };
+        links.onUsedPowerup = [this](TPowerupKind kind) { used.push_back(kind); };
+        links.onSetPowerupPointer = [this](const std::string& image, TPowerupKind) {
+            pointer = image;
+        };
+        links.onClearPowerupPointer = [this] { pointer.clear(); };
+        links.onIncreaseCombo = [this] { combo++; };
+        links.onEndHand = [this] { handEnded++; };
         THUDPowerup::CreateAll();
-        THUDPowerup::InstallCardHooks();
     }
     void TearDown() override {
         THUDPowerup::KillAll();
@@ -131,7 +137,7 @@ protected:
 
     std::set<int> bought;
     std::vector<std::string> sounds;
-    std::vector<int> used;
+    std::vector<TPowerupKind> used;
     std::string pointer;
     int combo = 0;
     int handEnded = 0;

@@ -1,3 +1,4 @@
+#include "cards/ShopItemID.h"
 #include "cards/THandSetup.h"
 #include "tests/cards/PowerupFixture.h"
 
@@ -7,9 +8,10 @@ TEST_F(PowerupTest, ThreePowerupsInTheirFixedOrder) {
     ASSERT_TRUE(THUDPowerup::Cupid());
     ASSERT_TRUE(THUDPowerup::Lyre());
     ASSERT_TRUE(THUDPowerup::Bird());
-    EXPECT_EQ(THUDPowerup::Powerups[0]->Kind(), THUDPowerup::KIND_CUPID);
-    EXPECT_EQ(THUDPowerup::Powerups[1]->Kind(), THUDPowerup::KIND_LYRE);
-    EXPECT_EQ(THUDPowerup::Powerups[2]->Kind(), THUDPowerup::KIND_BIRD);
+    for (TPowerupKind kind : ALL_POWERUPS)
+        EXPECT_EQ(THUDPowerup::Powerups[static_cast<size_t>(PowerupSlot(kind))]->Kind(), kind);
+    EXPECT_EQ(PowerupSlot(TPowerupKind::Cupid), 0);  // the record's order
+    EXPECT_EQ(PowerupSlot(TPowerupKind::Phoenix), 2);
     struct Case {
         const THUDPowerup* p;
         int x, y, required, shop, border;
@@ -73,7 +75,7 @@ TEST_F(PowerupTest, LyreChargeRequiredWithTheInstruments) {
 }
 
 TEST_F(PowerupTest, ChargingStopsAtTheRequiredChargeAndSignalsOnce) {
-    Buy({27, 25, 11, 12});  // Lyre needs 32 here
+    Buy({SHOP_CUPID, SHOP_PHOENIX, SHOP_HARPIST, SHOP_PIANOFORTE});  // Lyre needs 32 here
     struct Case {
         int plays;
         int cupid, lyre, bird;
@@ -86,9 +88,9 @@ TEST_F(PowerupTest, ChargingStopsAtTheRequiredChargeAndSignalsOnce) {
         int signals = 0;
         for (auto& p : THUDPowerup::Powerups) p->CurrentCharge = 0;
         for (int i = 0; i < k.plays; ++i) {
-            CardHooks.hudChargedTrigger = 0;
-            CardHooks.ChargeAllPowerups();
-            signals += CardHooks.hudChargedTrigger;
+            PlayState.hudChargedTrigger = 0;
+            THUDPowerup::ChargeAllPowerups();
+            signals += PlayState.hudChargedTrigger;
         }
         EXPECT_EQ(Cupid().CurrentCharge, k.cupid) << k.plays;
         EXPECT_EQ(Lyre().CurrentCharge, k.lyre) << k.plays;
@@ -98,14 +100,14 @@ TEST_F(PowerupTest, ChargingStopsAtTheRequiredChargeAndSignalsOnce) {
     // A powerup not bought does not charge.
     bought = {27};
     for (auto& p : THUDPowerup::Powerups) p->CurrentCharge = 0;
-    CardHooks.ChargeAllPowerups();
+    THUDPowerup::ChargeAllPowerups();
     EXPECT_EQ(Cupid().CurrentCharge, 1);
     EXPECT_EQ(Lyre().CurrentCharge, 0);
     EXPECT_EQ(Bird().CurrentCharge, 0);
 }
 
 TEST_F(PowerupTest, PlayingTableauCardsChargesAndTheGaugeGrowsFromTheBorder) {
-    Buy({27});
+    Buy({SHOP_CUPID});
     LayTable();
     ClickTable(row[2]->x, row[2]->y);  // the 4 onto the 5
     RunUntilQuiet();
@@ -133,7 +135,7 @@ TEST_F(PowerupTest, ButtonRectangle) {
         bool any = false;
         for (const auto& p : THUDPowerup::Powerups) any = any || p->PointWithin(k.x, k.y);
         EXPECT_EQ(any, k.in) << k.x << "," << k.y;
-        EXPECT_EQ(CardHooks.OverPowerupButton(k.x, k.y), k.in);
+        EXPECT_EQ(THUDPowerup::OverAnyButton(k.x, k.y), k.in);
     }
     THUDPowerup::UpdateAll(1, 50, 700);
     EXPECT_EQ(Cupid().mouseOver, 1);
@@ -144,7 +146,7 @@ TEST_F(PowerupTest, ButtonRectangle) {
 }
 
 TEST_F(PowerupTest, AMouseClickOnAButtonIsTakenBeforeTheCardsSeeIt) {
-    Buy({25});
+    Buy({SHOP_PHOENIX});
     LayTable();
     Bird().ChargeFully();
     // On the table: left for the cards.
@@ -167,7 +169,7 @@ TEST_F(PowerupTest, AButtonRefusesWhenNotReady) {
     LayTable();
     // Not bought, not charged, or bought and charged: only the last fires.
     EXPECT_EQ(ClickButton(Bird()), -1);
-    Buy({25});
+    Buy({SHOP_PHOENIX});
     EXPECT_EQ(ClickButton(Bird()), -1);
     EXPECT_EQ(Heard("InvalidClick"), 2);
     Bird().ChargeFully();
@@ -180,7 +182,7 @@ TEST_F(PowerupTest, AButtonRefusesWhenNotReady) {
 }
 
 TEST_F(PowerupTest, AButtonClickedWhileCardsMovePlaysInvalidClick) {
-    Buy({27, 11, 25});
+    Buy({SHOP_CUPID, SHOP_HARPIST, SHOP_PHOENIX});
     LayTable();
     for (auto& p : THUDPowerup::Powerups) p->ChargeFully();
     ClickTable(row[2]->x, row[2]->y);  // the 4 sets off for the foundation
@@ -202,7 +204,7 @@ TEST_F(PowerupTest, AButtonClickedWhileCardsMovePlaysInvalidClick) {
 }
 
 TEST_F(PowerupTest, OnlyOnePowerupWorksAtATime) {
-    Buy({27, 25});
+    Buy({SHOP_CUPID, SHOP_PHOENIX});
     LayTable();
     Cupid().ChargeFully();
     Bird().ChargeFully();
@@ -216,7 +218,7 @@ TEST_F(PowerupTest, OnlyOnePowerupWorksAtATime) {
 }
 
 TEST_F(PowerupTest, ResetAtHandStartKeepsTheCharge) {
-    Buy({27, 11, 25});
+    Buy({SHOP_CUPID, SHOP_HARPIST, SHOP_PHOENIX});
     LayTable();
     Lyre().ChargeFully();
     ASSERT_EQ(ClickButton(Lyre()), 1);
@@ -232,14 +234,14 @@ TEST_F(PowerupTest, ResetAtHandStartKeepsTheCharge) {
     EXPECT_EQ(Cupid().HintWobble, 0);
     EXPECT_EQ(Cupid().HUDGlowFactor, 0);
     EXPECT_EQ(Cupid().mouseOver, 0);
-    EXPECT_EQ(CardHooks.HUDPowerupBlockInput, 0);
+    EXPECT_EQ(PlayState.HUDPowerupBlockInput, 0);
     for (const auto& c : List().cards) EXPECT_EQ(c->UseOffset, 0);
 }
 
 TEST_F(PowerupTest, GlowFadesInProportionToItself) {
-    Buy({27});
+    Buy({SHOP_CUPID});
     Cupid().CurrentCharge = 44;
-    CardHooks.ChargeAllPowerups();
+    THUDPowerup::ChargeAllPowerups();
     EXPECT_FLOAT_EQ(Cupid().HUDGlowFactor, 1.0f);
     Cupid().UpdateGlow(1);
     float first = 1.0f - Cupid().HUDGlowFactor;
@@ -252,7 +254,7 @@ TEST_F(PowerupTest, GlowFadesInProportionToItself) {
 
 TEST_F(PowerupTest, PowerInfoTellsWhichButtonsCanBePointedAt) {
     EXPECT_FALSE(THUDPowerInfo::AnyValid(THUDPowerup::GetPowerInfo()));
-    Buy({11});
+    Buy({SHOP_HARPIST});
     auto info = THUDPowerup::GetPowerInfo();
     ASSERT_EQ(info.size(), 3u);
     EXPECT_TRUE(THUDPowerInfo::AnyValid(info));
@@ -280,10 +282,10 @@ TEST_F(PowerupTest, NoCardIsLostOrDuplicatedByAnyPowerup) {
         "300,400,1,5,0,0\n"
         "500,400,1,0,0,0\n"
         "700,400,1,-5,0,0\n";
-    for (int kind = 1; kind <= 3; ++kind) {
+    for (TPowerupKind kind : ALL_POWERUPS) {
         RulesRandom.Seed(77 + static_cast<uint64_t>(kind));
         WriteLevel(1, 2, layout);
-        Buy({27, 28, 11, 25, 26});
+        Buy({SHOP_CUPID, SHOP_CUPID_GOLD, SHOP_HARPIST, SHOP_PHOENIX, SHOP_PHOENIX_GOLD});
         testing::internal::CaptureStdout();
         THandSetup::Deal(Level(), 1, 2);
         THUDPowerup::ResetAll();
@@ -292,15 +294,15 @@ TEST_F(PowerupTest, NoCardIsLostOrDuplicatedByAnyPowerup) {
         std::set<const TCard*> tableauBefore;
         for (const auto& c : List().cards)
             if (c->tableau) tableauBefore.insert(c.get());
-        auto& p = *THUDPowerup::Powerups[static_cast<size_t>(kind - 1)];
+        auto& p = *THUDPowerup::Powerups[static_cast<size_t>(PowerupSlot(kind))];
         p.ChargeFully();
         ASSERT_EQ(ClickButton(p), 1) << kind;
         std::vector<std::shared_ptr<TCard>> shot;
-        if (kind == 1) {
+        if (kind == TPowerupKind::Cupid) {
             for (const auto& c : List().cards)
                 if (c->tableau && c->inPlay && shot.size() < 2) shot.push_back(c);
             for (const auto& c : shot) ClickTable(c->x, c->y);
-        } else if (kind == 3) {
+        } else if (kind == TPowerupKind::Phoenix) {
             shot = Bird().targets;
         }
         RunUntilQuiet();
@@ -308,11 +310,11 @@ TEST_F(PowerupTest, NoCardIsLostOrDuplicatedByAnyPowerup) {
         EXPECT_TRUE(NoDuplicates()) << kind;
         EXPECT_EQ(p.isActive, 0);
         EXPECT_EQ(p.CurrentCharge, 0);
-        if (kind == 2) {
+        if (kind == TPowerupKind::Lyre) {
             EXPECT_EQ(Identities(), before);
             EXPECT_EQ(List().Count(), countBefore);
         } else {
-            ASSERT_EQ(shot.size(), kind == 1 ? 2u : 3u);
+            ASSERT_EQ(shot.size(), kind == TPowerupKind::Cupid ? 2u : 3u);
             int copies = 0;
             for (const auto& c : shot) {
                 EXPECT_FALSE(List().Find(c.get())) << kind;

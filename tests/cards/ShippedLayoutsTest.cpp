@@ -1,6 +1,7 @@
 #include <numeric>
 #include <vector>
 
+#include "cards/CardsModule.h"
 #include "cards/TGreedyPlayer.h"
 #include "cards/THandSetup.h"
 #include "progression/TPlayer.h"
@@ -26,7 +27,7 @@ TEST_F(ShippedLayoutsTest, EveryHandPassesItsChecksQuicklyAndLaterChaptersAreHar
         for (int hand = 1; hand <= hands; ++hand) {
             for (int seed = 0; seed < SEEDS; ++seed) {
                 RulesRandom.Seed(static_cast<uint64_t>(chapter * 100 + hand * 7 + seed));
-                CardHooks = TCardHooks();
+                ResetCardsModule();
                 CurrentLevel = std::make_shared<TLevel>();
                 int attempts = THandSetup::Deal(Level(), chapter, hand);
                 EXPECT_LT(attempts, ENOUGH_ATTEMPTS) << chapter << "-" << hand;

@@ -32,7 +32,7 @@ protected:
         Level().Manage();
         for (int i = 0; i < 3000; ++i) {
             Level().Manage();
-            bool busy = Level().CountMoving(1) > 0 || CardHooks.StockPileDelay > 0;
+            bool busy = Level().CountMoving(1) > 0 || PlayState.StockPileDelay > 0;
             if (!busy) break;
         }
     }
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(WholeHandTest, SeededHandPlaysTheSameWayTwice) {
     int coins = 0;
-    CardHooks.LogCoinCollected = [&](int amount, int) { coins += amount; };
+    links.onLogCoinCollected = [&](int amount, int) { coins += amount; };
     std::string first = Play(4242);
     int firstCoins = coins;
     coins = 0;

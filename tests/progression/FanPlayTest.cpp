@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cards/ShopItemID.h"
 #include "tests/progression/RealProgressFixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(FanPlayTest, SavedFanIsDealtAndToppedUpWithBlueWalls) {
     SaveData->wildcards[0] = 6;
-    SaveData->SetShopItemStatus(1, 2);
+    SaveData->SetShopItemStatus(SHOP_BLUE_WALLS, 2);
     CurrentLevel->Load(1, 1);
     EXPECT_GE(SaveData->CountFullFanSlots(), 2);
     auto fan = FanCards();
@@ -63,7 +64,7 @@ TEST_F(FanPlayTest, WildcardFromTheTableauSlotsInAndShiftsTheFan) {
     EXPECT_EQ(fan[2]->value, 9);
     EXPECT_EQ(fan[2]->fanSlot, 2);
     EXPECT_FLOAT_EQ(fan[2]->x, TLevel::CalcFanWildcardX(2));
-    EXPECT_EQ(CardHooks.undoEnabled, 0);  // a tableau wildcard's trip cannot be undone
+    EXPECT_EQ(PlayState.undoEnabled, 0);  // a tableau wildcard's trip cannot be undone
 
     // Played from the fan it frees its slot and becomes the top foundation card.
     w->StartFanToFoundationAnim();
@@ -97,7 +98,7 @@ TEST_F(FanPlayTest, StockWildcardGoesToTheFanAndUndoSendsItBack) {
     EXPECT_EQ(CurrentLevel->cardList->lastMoveWasStockWildcardToFan, 1);
     EXPECT_EQ(CurrentLevel->cardList->lastFanWildcard, w);
     EXPECT_EQ(CurrentLevel->topFoundationCard, before);  // it never became the top
-    EXPECT_EQ(CardHooks.undoEnabled, 1);
+    EXPECT_EQ(PlayState.undoEnabled, 1);
     w->StartFanToStockAnim();
     RunUntilIdle();
     EXPECT_EQ(w->stock, 1);

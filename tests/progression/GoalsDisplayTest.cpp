@@ -7,11 +7,12 @@
 #include "framework/AssetBanks.h"
 #include "framework/TImageBank.h"
 #include "platform/PathResolver.h"
+#include "progression/ProgressionModule.h"
 #include "progression/TDialogGoals.h"
 #include "progression/TGoalsDisplay.h"
 #include "progression/TPlayer.h"
-#include "progression/TProgressHooks.h"
 #include "progression/TSaveData.h"
+#include "tests/progression/FakeProgressLinks.h"
 #include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/TBitmapFont.h"
@@ -38,9 +39,7 @@ class GoalsDisplayTest : public ToolkitTest {
 protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        ProgressHooks = TProgressHooks();
-        SaveData = std::make_shared<TSaveData>();
-        Player = std::make_shared<TPlayer>();
+        ResetProgressionModule();
         ToolkitTextLookup = nullptr;  // a key stands for its own text
         ToolkitSoundPlayer = [this](const std::string& n, float) { played.push_back(n); };
         testing::internal::CaptureStdout();

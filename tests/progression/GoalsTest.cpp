@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "framework/TGameText.h"
+#include "progression/ProgressionModule.h"
 #include "progression/TGoal.h"
 #include "progression/TGoalGold.h"
 #include "progression/TGoalPerfects.h"
 #include "progression/TGoalStars.h"
 #include "progression/TPlayer.h"
-#include "progression/TProgressHooks.h"
 #include "progression/TSaveData.h"
 #include "tests/TestSupport.h"
+#include "tests/progression/FakeProgressLinks.h"
 #include "toolkit/ToolkitText.h"
 
 namespace {
@@ -32,22 +33,19 @@ const std::map<std::string, std::string> TEXTS = {
 class GoalsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ProgressHooks = TProgressHooks();
-        SaveData = std::make_shared<TSaveData>();
-        Player = std::make_shared<TPlayer>();
+        ResetProgressionModule();
+        events.WireAll();
         ToolkitTextLookup = [](const std::string& key) {
             auto it = TEXTS.find(key);
             return it == TEXTS.end() ? key : it->second;
         };
-        ProgressHooks.GoalCompleted = [this](int index) { completed.push_back(index); };
+        events.onGoalCompleted = [this](int index) { completed.push_back(index); };
         testing::internal::CaptureStdout();
     }
     void TearDown() override {
         testing::internal::GetCapturedStdout();
-        ProgressHooks = TProgressHooks();
+        ResetProgressionModule();
         ToolkitTextLookup = nullptr;
-        SaveData = std::make_shared<TSaveData>();
-        Player = std::make_shared<TPlayer>();
     }
     void Chapter(int chapter, int hard = 0) {
         Player->Level = chapter;
@@ -55,6 +53,7 @@ protected:
         SaveData->CreateGoals();
     }
     std::vector<int> completed;
+    TFakeProgressLinks events;
 };
 
 struct Want {

@@ -1,26 +1,27 @@
 #include <gtest/gtest.h>
 
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
+#include "cards/TPlayState.h"
+#include "progression/ProgressionModule.h"
 #include "progression/TPlayer.h"
-#include "progression/TProgressHooks.h"
 #include "progression/TSaveData.h"
+#include "tests/progression/FakeProgressLinks.h"
 
 namespace {
 
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CardHooks = TCardHooks();
-        ProgressHooks = TProgressHooks();
-        SaveData = std::make_shared<TSaveData>();
-        Player = std::make_shared<TPlayer>();
+        ResetProgressionModule();
+        events.WireAll();
         testing::internal::CaptureStdout();
     }
     void TearDown() override {
         testing::internal::GetCapturedStdout();
-        CardHooks = TCardHooks();
-        ProgressHooks = TProgressHooks();
+        ResetProgressionModule();
     }
+
+    TFakeProgressLinks events;
 };
 
 TEST_F(PlayerTest, ChaptersHaveTheirHands) {
@@ -94,32 +95,32 @@ TEST_F(PlayerTest, MultiplierTable) {
 
 TEST_F(PlayerTest, AllThreePowerupsInOneHand) {
     std::vector<std::string> got;
-    ProgressHooks.UnlockAchievement = [&](const std::string& n) { got.push_back(n); };
-    Player->UsedPowerup(1);
-    Player->UsedPowerup(3);
+    events.onUnlockAchievement = [&](const std::string& n) { got.push_back(n); };
+    Player->UsedPowerup(TPowerupKind::Cupid);
+    Player->UsedPowerup(TPowerupKind::Phoenix);
     EXPECT_TRUE(got.empty());
-    Player->UsedPowerup(2);
+    Player->UsedPowerup(TPowerupKind::Lyre);
     EXPECT_EQ(got, std::vector<std::string>{"PowerupsUsed"});
 }
 
-TEST_F(PlayerTest, CoinsAndComboThroughTheCardHooks) {
-    Player->InstallCardHooks();
+TEST_F(PlayerTest, CoinsAndComboThroughTheCardLinks) {
+    CardLinks.Player.Wire(*Player);
     Player->InitNewLevelStats();
-    CardHooks.LogCoinCollected(10, 1);
-    CardHooks.LogCoinCollected(10, 1);
+    CardLinks.Player->LogCoinCollected(10, 1);
+    CardLinks.Player->LogCoinCollected(10, 1);
     EXPECT_EQ(Player->levelGoldCollected, 20);
     EXPECT_EQ(Player->levelCoinsCollected, 2);
     EXPECT_EQ(SaveData->chapterGold, 20);
-    CardHooks.LogCoinCollected(-10, -1);  // an undo
+    CardLinks.Player->LogCoinCollected(-10, -1);  // an undo
     EXPECT_EQ(Player->levelCoinsCollected, 1);
     int started = 0;
-    ProgressHooks.StartCombo = [&] { started++; };
-    for (int i = 0; i < 6; ++i) CardHooks.IncreaseCombo();
+    events.onStartCombo = [&] { started++; };
+    for (int i = 0; i < 6; ++i) CardLinks.Player->IncreaseCombo();
     EXPECT_EQ(started, 1);
     EXPECT_EQ(Player->bestCombo, 6);
     EXPECT_EQ(SaveData->recordCombo, 6);
     EXPECT_EQ(Player->GetMultiplierInProgress(), 1);
-    CardHooks.StoryItemFound();
+    CardLinks.Player->FoundStoryItem();
     EXPECT_EQ(Player->storyItemFound, 1);
     EXPECT_EQ(SaveData->chapterStoryItemFound, 1);
 }

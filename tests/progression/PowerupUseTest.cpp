@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/ShopItemID.h"
 #include "cards/TBirdHUD.h"
 #include "cards/TCupidHUD.h"
 #include "cards/THUDPowerup.h"
@@ -19,12 +20,8 @@ protected:
 
     void SetUp() override {
         RealProgressTest::SetUp();
-        CardHooks.PlaySound = [](const std::string&, float, float, float) {};
-        ProgressHooks.UnlockAchievement = [this](const std::string& n) {
-            achievements.push_back(n);
-        };
+        events.onUnlockAchievement = [this](const std::string& n) { achievements.push_back(n); };
         THUDPowerup::CreateAll();
-        THUDPowerup::InstallCardHooks();
     }
     void TearDown() override {
         THUDPowerup::KillAll();
@@ -60,20 +57,18 @@ protected:
 TEST_F(PowerupUseTest, LevelsComeFromTheSavedShop) {
     auto& cupid = *THUDPowerup::Cupid();
     EXPECT_EQ(cupid.GetPowerLevel(), 0);
-    SaveData->SetShopItemStatus(27, 1);  // offered, not bought
+    SaveData->SetShopItemStatus(SHOP_CUPID, 1);  // offered, not bought
     EXPECT_EQ(cupid.GetPowerLevel(), 0);
-    SaveData->SetShopItemStatus(27, 2);
+    SaveData->SetShopItemStatus(SHOP_CUPID, 2);
     EXPECT_EQ(cupid.GetPowerLevel(), 1);
-    SaveData->SetShopItemStatus(28, 2);
+    SaveData->SetShopItemStatus(SHOP_CUPID_GOLD, 2);
     EXPECT_EQ(cupid.GetPowerLevel(), 2);
-    SaveData->SetShopItemStatus(11, 2);
-    SaveData->SetShopItemStatus(13, 2);
+    SaveData->SetShopItemStatus(SHOP_HARPIST, 2);
+    SaveData->SetShopItemStatus(SHOP_SHEET_MUSIC, 2);
     EXPECT_EQ(THUDPowerup::Lyre()->GetChargeRequired(), 25);
 }
 
 TEST_F(PowerupUseTest, TheSavedRecordCarriesTheCharges) {
-    ProgressHooks.GetPowerupCharge = THUDPowerup::GetCharge;
-    ProgressHooks.SetPowerupCharge = THUDPowerup::SetCharge;
     THUDPowerup::Cupid()->CurrentCharge = 12;
     THUDPowerup::Lyre()->CurrentCharge = 40;
     THUDPowerup::Bird()->CurrentCharge = 7;
@@ -85,13 +80,12 @@ TEST_F(PowerupUseTest, TheSavedRecordCarriesTheCharges) {
     EXPECT_EQ(THUDPowerup::Lyre()->CurrentCharge, 40);
     EXPECT_EQ(THUDPowerup::Bird()->CurrentCharge, 7);
     // A charge above what is needed now is cut to it.
-    THUDPowerup::SetCharge(0, 99);
+    THUDPowerup::SetCharge(TPowerupKind::Cupid, 99);
     EXPECT_EQ(THUDPowerup::Cupid()->CurrentCharge, 45);
-    EXPECT_EQ(THUDPowerup::GetCharge(3), 0);
 }
 
 TEST_F(PowerupUseTest, UsingAllThreeInOneHandUnlocksTheAchievement) {
-    for (int item : {11, 25, 27}) SaveData->SetShopItemStatus(item, 2);
+    for (int item : {SHOP_HARPIST, SHOP_PHOENIX, SHOP_CUPID}) SaveData->SetShopItemStatus(item, 2);
     auto top = std::make_shared<TCard>();
     top->value = 5;
     CurrentLevel->cardList->AddLast(top);

@@ -3,12 +3,13 @@
 
 #include "framework/ProfileSelection.h"
 #include "framework/TProfile.h"
+#include "progression/ProgressionModule.h"
 #include "progression/TGameState.h"
 #include "progression/TPlayer.h"
 #include "progression/TProfileBinding.h"
-#include "progression/TProgressHooks.h"
 #include "progression/TSaveData.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/progression/FakeProgressLinks.h"
 
 namespace fs = std::filesystem;
 
@@ -34,9 +35,7 @@ protected:
         ProfileRecordLoadFunction = nullptr;
         TProfile::ProfileCreatedHook = nullptr;
         TProfile::ProfileUseBackup = 0;
-        ProgressHooks = TProgressHooks();
-        SaveData = std::make_shared<TSaveData>();
-        Player = std::make_shared<TPlayer>();
+        ResetProgressionModule();
     }
 
     // The 32-bit words after the profile's header and hints.

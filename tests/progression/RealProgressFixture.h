@@ -5,17 +5,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/AssetBanks.h"
 #include "framework/Globals.h"
 #include "framework/TRandom.h"
+#include "progression/ProgressionModule.h"
 #include "progression/TPlayer.h"
-#include "progression/TProgressHooks.h"
 #include "progression/TSaveData.h"
+#include "tests/progression/FakeProgressLinks.h"
 
 // An empty hand played against the real shop record and the real player, wired through the
-// card hooks as the game wires them; the level's chatter to stdout is swallowed.
+// card links as the game wires them; the level's chatter to stdout is swallowed.
 class RealProgressTest : public ::testing::Test {
 protected:
     explicit RealProgressTest(uint64_t rulesSeed) : seed(rulesSeed) {}
@@ -23,12 +25,10 @@ protected:
     void SetUp() override {
         FatalMissingAssets = 0;
         Delta = 1.0f;
-        CardHooks = TCardHooks();
-        ProgressHooks = TProgressHooks();
-        SaveData = std::make_shared<TSaveData>();
-        Player = std::make_shared<TPlayer>();
-        SaveData->InstallCardHooks();
-        Player->InstallCardHooks();
+        ResetProgressionModule();
+        CardLinks.Player.Wire(*Player);
+        CardLinks.Progress.Wire(*SaveData);
+        events.WireAll();
         CurrentLevel = std::make_shared<TLevel>();
         CurrentLevel->SetGlobals();
         RulesRandom.Seed(seed);
@@ -36,11 +36,11 @@ protected:
     }
     void TearDown() override {
         testing::internal::GetCapturedStdout();
-        CurrentLevel.reset();
-        CardHooks = TCardHooks();
-        ProgressHooks = TProgressHooks();
+        ResetProgressionModule();
         FatalMissingAssets = 1;
     }
+
+    TFakeProgressLinks events;
 
 private:
     uint64_t seed;

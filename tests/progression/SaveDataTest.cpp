@@ -3,13 +3,16 @@
 #include <sstream>
 #include <vector>
 
-#include "cards/TCardHooks.h"
+#include "cards/ShopItemID.h"
+#include "cards/TCardLinks.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/AssetBanks.h"
+#include "progression/ProgressionModule.h"
 #include "progression/TGameState.h"
 #include "progression/TPlayer.h"
-#include "progression/TProgressHooks.h"
 #include "progression/TSaveData.h"
+#include "tests/progression/FakeProgressLinks.h"
 
 namespace {
 
@@ -17,24 +20,20 @@ class SaveDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FatalMissingAssets = 0;
-        CardHooks = TCardHooks();
-        ProgressHooks = TProgressHooks();
-        SaveData = std::make_shared<TSaveData>();
-        Player = std::make_shared<TPlayer>();
+        ResetProgressionModule();
+        events.WireAll();
         CurrentLevel = std::make_shared<TLevel>();
-        ProgressHooks.UnlockAchievement = [this](const std::string& n) {
-            achievements.push_back(n);
-        };
+        events.onUnlockAchievement = [this](const std::string& n) { achievements.push_back(n); };
         testing::internal::CaptureStdout();
     }
     void TearDown() override {
         testing::internal::GetCapturedStdout();
-        CurrentLevel.reset();
-        CardHooks = TCardHooks();
-        ProgressHooks = TProgressHooks();
+        ResetProgressionModule();
         FatalMissingAssets = 1;
         timedMode = 1;
     }
+
+    TFakeProgressLinks events;
 
     static std::vector<int32_t> Record(const TSaveData& data) {
         std::ostringstream out;
@@ -235,16 +234,16 @@ TEST_F(SaveDataTest, ChapterStatsStartWithTheShopMultiplier) {
     }
 }
 
-TEST_F(SaveDataTest, CardHooksReachTheFan) {
-    SaveData->InstallCardHooks();
+TEST_F(SaveDataTest, CardLinksReachTheFan) {
+    CardLinks.Progress.Wire(*SaveData);
     SaveData->wildcards[0] = 5;
-    EXPECT_EQ(CardHooks.FanSlotFor(5), 1);
-    EXPECT_EQ(CardHooks.FanSlotValue(0), 5);
-    SaveData->SetShopItemStatus(10, 2);
-    EXPECT_TRUE(CardHooks.Bought(10));
-    EXPECT_FALSE(CardHooks.Bought(11));
+    EXPECT_EQ(CardLinks.Progress->GetFanSlot(5), 1);
+    EXPECT_EQ(CardLinks.Progress->FanSlotValue(0), 5);
+    SaveData->SetShopItemStatus(SHOP_CHANDELIER, 2);
+    EXPECT_TRUE(CardLinks.Progress->IsPurchased(SHOP_CHANDELIER));
+    EXPECT_FALSE(CardLinks.Progress->IsPurchased(SHOP_HARPIST));
     SaveData->plainCards = 1;
-    EXPECT_TRUE(CardHooks.IsPlainCards());
+    EXPECT_TRUE(CardLinks.Progress->UsesPlainCards());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "cards/TCardLinks.h"
 #include "cards/THUDPowerup.h"
 #include "framework/TChannelArray.h"
 #include "framework/TGame.h"
@@ -27,6 +28,36 @@ bool AtRest(const TCard& c) {
     return !c.moving && !c.IsFlipping() && c.wildcardExpandCounter <= 0 &&
            c.wildcardPauseCounter <= 0 && c.tableauToFanCounter <= 0 && c.stockToFanCounter <= 0;
 }
+
+// The play screen as the cards see it, counting the effects they start on the way.
+class EffectWatch final : public TPlayScreenLink {
+public:
+    EffectWatch(TGameScreen& s, int& bows, int& burns) : screen(s), bowCopies(bows), burnt(burns) {}
+    void EndHand() override { screen.EndHand(); }
+    void FlushMouse() override { screen.FlushMouse(); }
+    bool EndComboButtonActive() const override { return screen.EndComboButtonActive(); }
+    void ClickEndCombo() override { screen.ClickEndCombo(); }
+    void StartEffect(TCardEffect effect, const TCard& card) override {
+        if (effect == TCardEffect::Bow) bowCopies++;
+        if (effect == TCardEffect::Burn && Ordinary(card)) burnt++;
+        screen.StartEffect(effect, card);
+    }
+    void SetKeyPointer(bool key) override { screen.SetKeyPointer(key); }
+    void UnblockInput() override { screen.UnblockInput(); }
+    void SetPowerupPointer(const std::string& image, TPowerupKind kind) override {
+        screen.SetPowerupPointer(image, kind);
+    }
+    void ClearPowerupPointer() override { screen.ClearPowerupPointer(); }
+    void DisableUndo() override { screen.DisableUndo(); }
+    void PlaySound(const std::string& name, float volume, float pan, float rate) override {
+        screen.PlaySound(name, volume, pan, rate);
+    }
+
+private:
+    TGameScreen& screen;
+    int& bowCopies;
+    int& burnt;
+};
 
 }  // namespace
 
@@ -53,12 +84,8 @@ protected:
 
     // Counts what legitimately changes the number of cards on the table.
     void WatchEffects() {
-        auto original = CardHooks.StartEffect;
-        CardHooks.StartEffect = [this, original](TCardEffect effect, const TCard& card) {
-            if (effect == TCardEffect::Bow) bowCopies++;
-            if (effect == TCardEffect::Burn && Ordinary(card)) burnt++;
-            if (original) original(effect, card);
-        };
+        watch = std::make_unique<EffectWatch>(*screen, bowCopies, burnt);
+        CardLinks.Screen.Wire(*watch);
     }
 
     void PushClick(int vx, int vy) {
@@ -118,11 +145,11 @@ protected:
 
     bool Idle() const {
         return !screen->IntroRunning() && !screen->OutroRunning() &&
-               (!THUDPowerup::HUDPowerupIsActive() || CardHooks.IsCupidArmed()) &&
-               !CardHooks.HUDPowerupBlockInput && CurrentLevel->CountMoving(1) == 0 &&
-               !screen->Banking() && !screen->BlockInput && !CardHooks.storyItemAnimInProgress &&
-               CardHooks.StockPileDelay <= 0 && !CardHooks.BlockStockInput &&
-               !CardHooks.BlockTableauInput;
+               (!THUDPowerup::HUDPowerupIsActive() || THUDPowerup::CupidArmed()) &&
+               !PlayState.HUDPowerupBlockInput && CurrentLevel->CountMoving(1) == 0 &&
+               !screen->Banking() && !screen->BlockInput && !PlayState.storyItemAnimInProgress &&
+               PlayState.StockPileDelay <= 0 && !PlayState.BlockStockInput &&
+               !PlayState.BlockTableauInput;
     }
 
     // What a person would do next: a valid card, else bank the combo, else draw, else end.
@@ -133,7 +160,7 @@ protected:
         }
         auto& list = *CurrentLevel->cardList;
         // With Cupid armed, an arrow for a free card.
-        if (CardHooks.IsCupidArmed()) {
+        if (THUDPowerup::CupidArmed()) {
             for (const auto& c : list.cards)
                 if (c->tableau && c->inPlay && c->specialType == 0 && !c->targeted) {
                     PushClick(static_cast<int>(c->x), static_cast<int>(c->y));
@@ -156,7 +183,7 @@ protected:
             if (!c->inPlay || !c->tableau || c->moving || !list.ValidPlay(*c)) continue;
             // A person does not keep clicking what the table refuses.
             if (c->specialType == TCard::SPECIAL_KEY && lockedOut) continue;
-            if (c->wildcard && CardHooks.FanSlotFor(c->value) < 0) continue;
+            if (c->wildcard && CardLinks.Progress->GetFanSlot(c->value) < 0) continue;
             play = c;
         }
         if (!play) {
@@ -185,14 +212,14 @@ protected:
         std::ostringstream out;
         out << "intro " << screen->IntroRunning() << " outro " << screen->OutroRunning()
             << " moving " << CurrentLevel->CountMoving(1) << " banking " << screen->Banking()
-            << " block " << screen->BlockInput << CardHooks.BlockStockInput
-            << CardHooks.BlockTableauInput << " hudblock " << CardHooks.HUDPowerupBlockInput
+            << " block " << screen->BlockInput << PlayState.BlockStockInput
+            << PlayState.BlockTableauInput << " hudblock " << PlayState.HUDPowerupBlockInput
             << " powerup active " << THUDPowerup::HUDPowerupIsActive() << " cupid "
-            << CardHooks.IsCupidArmed() << " story " << CardHooks.storyItemAnimInProgress << " key "
-            << CardHooks.PointerIsKey << " stock " << CurrentLevel->CountStock() << " tableau "
-            << CurrentLevel->CountTableau() << " endhand " << screen->EndHandButton->Active
-            << " endcombo " << screen->EndComboActive() << " dialog "
-            << (screen->MessageDialog || screen->GoalsDialog);
+            << THUDPowerup::CupidArmed() << " story " << PlayState.storyItemAnimInProgress
+            << " key " << PlayState.PointerIsKey << " stock " << CurrentLevel->CountStock()
+            << " tableau " << CurrentLevel->CountTableau() << " endhand "
+            << screen->EndHandButton->Active << " endcombo " << screen->EndComboActive()
+            << " dialog " << (screen->MessageDialog || screen->GoalsDialog);
         for (const auto& c : CurrentLevel->cardList->cards)
             if (c->moving || c->IsFlipping())
                 out << "\n  moving card " << c->value << " t" << c->tableau << " s" << c->stock
@@ -210,10 +237,10 @@ protected:
             PushKey(question ? platform::keys::KEY_A + ('N' - 'A') : platform::keys::ENTER);
         } else if (panel.DialogOK || panel.CurrentMessage) {
             PushKey(platform::keys::ENTER);
-        } else if (panel.Active == 1 && panel.OKButton && panel.OKButton->Active &&
+        } else if (panel.Active == TLevelCompleteScreen::TALLY && panel.OKButton && panel.OKButton->Active &&
                    !panel.OKButton->Disabled && !panel.SlidingIn()) {
             PushClick(*panel.OKButton);
-        } else if (panel.Active == 2 && panel.ContinueButton && panel.ContinueButton->Active) {
+        } else if (panel.Active == TLevelCompleteScreen::WALLPAPER_STEP && panel.ContinueButton && panel.ContinueButton->Active) {
             PushClick(*panel.ContinueButton);
         }
     }
@@ -284,6 +311,7 @@ protected:
     int actions = 0;
     int ordinaryAtStart = 0, wildcardsAtStart = 0;
     int bowCopies = 0, burnt = 0;
+    std::unique_ptr<EffectWatch> watch;
     std::set<const TCard*> takenOff;
     int powerupsFired = 0, powerupShots = 0;
     int failedGoalsSeen = 0, panelsShown = 0;

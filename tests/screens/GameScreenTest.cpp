@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/ShopItemID.h"
 #include "framework/Keyboard.h"
 #include "platform/Keys.h"
 #include "tests/screens/PlayScreenFixture.h"
@@ -12,7 +13,7 @@ constexpr int OPEN_HAND = 2;
 }  // namespace
 
 TEST_F(PlayScreenTest, StartingAHandDealsItAndGivesThePlayerTheirUndos) {
-    SaveData->shopPurchases[33] = 2;  // Gloves 1
+    SaveData->shopPurchases[SHOP_GLOVES1] = 2;
     StartHand(3, 2);
     EXPECT_EQ(screen->Chapter(), 3);
     EXPECT_EQ(screen->Hand(), 2);
@@ -163,13 +164,13 @@ TEST_F(PlayScreenTest, UndoTakesBackTheCoinOfTheCardItReturns) {
     Settle();
     for (int i = 0; i < 200; ++i) Tick();
     EXPECT_EQ(screen->ShownGold(), gold + 10) << "the coin has landed";
-    ASSERT_TRUE(CardHooks.undoEnabled);
+    ASSERT_TRUE(PlayState.undoEnabled);
     ClickButton(screen->UndoButton);
     Settle();
     EXPECT_EQ(Player->levelGoldCollected, gold);
     EXPECT_TRUE(played->tableau && played->inPlay);
     EXPECT_EQ(CurrentLevel->topFoundationCard->value, played->value == 1 ? 13 : played->value - 1);
-    EXPECT_FALSE(CardHooks.undoEnabled) << "one undo per hand";
+    EXPECT_FALSE(PlayState.undoEnabled) << "one undo per hand";
 }
 
 TEST_F(PlayScreenTest, WithTheStockEmptyTheHandGoesOnUntilEndHand) {
@@ -212,15 +213,15 @@ TEST_F(PlayScreenTest, AKeyWastedInAHandWithoutLocksKeepsUndoDisabled) {
     StartHand(OPEN_CHAPTER, OPEN_HAND);
     MakeRun();
     PlayRun(1);
-    ASSERT_TRUE(CardHooks.undoEnabled);
+    ASSERT_TRUE(PlayState.undoEnabled);
     auto key = Tableau().back();
     key->specialType = TCard::SPECIAL_KEY;
     key->normal = 0;
     Click(key);
     Settle();
     EXPECT_FALSE(key->tableau);
-    EXPECT_FALSE(CardHooks.PointerIsKey) << "wasted: the pointer stays";
-    EXPECT_FALSE(CardHooks.undoEnabled);
+    EXPECT_FALSE(PlayState.PointerIsKey) << "wasted: the pointer stays";
+    EXPECT_FALSE(PlayState.undoEnabled);
     EXPECT_EQ(Count("keywasted"), 1);
     ClickButton(screen->UndoButton);
     Settle();
@@ -265,19 +266,20 @@ TEST_P(ToolTips, ShowTheKeyOfTheRegionUnderThePointer) {
     EXPECT_EQ(screen->toolTip->Text, c.key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, ToolTips,
-                         ::testing::Values(TipCase{50, 700, -1, -1, "Tooltip Keep Playing"},
-                                           TipCase{50, 700, 27, -1, "Tooltip Cupid 1"},
-                                           TipCase{50, 700, 27, 28, "Tooltip Cupid 2"},
-                                           TipCase{150, 700, 11, -1, "Tooltip Shuffle"},
-                                           TipCase{260, 700, 25, -1, "Tooltip Phoenix 1"},
-                                           TipCase{260, 700, 25, 26, "Tooltip Phoenix 2"},
-                                           TipCase{340, 660, -1, -1, "Tooltip Keep Playing"},
-                                           TipCase{340, 660, 37, -1, "Tooltip Stock Cards Left"},
-                                           TipCase{660, 660, -1, -1, "Tooltip Undo Button"},
-                                           TipCase{180, 40, -1, -1, "Tooltip Gold Multiplier"}),
-                         [](const auto& info) {
-                             std::string name = info.param.key;
-                             std::erase(name, ' ');
-                             return name + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Regions, ToolTips,
+    ::testing::Values(TipCase{50, 700, -1, -1, "Tooltip Keep Playing"},
+                      TipCase{50, 700, SHOP_CUPID, -1, "Tooltip Cupid 1"},
+                      TipCase{50, 700, SHOP_CUPID, SHOP_CUPID_GOLD, "Tooltip Cupid 2"},
+                      TipCase{150, 700, SHOP_HARPIST, -1, "Tooltip Shuffle"},
+                      TipCase{260, 700, SHOP_PHOENIX, -1, "Tooltip Phoenix 1"},
+                      TipCase{260, 700, SHOP_PHOENIX, SHOP_PHOENIX_GOLD, "Tooltip Phoenix 2"},
+                      TipCase{340, 660, -1, -1, "Tooltip Keep Playing"},
+                      TipCase{340, 660, SHOP_BALLROOM_DRESS, -1, "Tooltip Stock Cards Left"},
+                      TipCase{660, 660, -1, -1, "Tooltip Undo Button"},
+                      TipCase{180, 40, -1, -1, "Tooltip Gold Multiplier"}),
+    [](const auto& info) {
+        std::string name = info.param.key;
+        std::erase(name, ' ');
+        return name + "_" + std::to_string(info.index);
+    });

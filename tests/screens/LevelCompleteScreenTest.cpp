@@ -11,13 +11,14 @@
 #include "framework/TProfile.h"
 #include "platform/Keys.h"
 #include "platform/Wallpaper.h"
+#include "progression/ProgressionModule.h"
 #include "progression/TGoalsDisplay.h"
 #include "progression/TPlayer.h"
 #include "progression/TProfileBinding.h"
-#include "progression/TProgressHooks.h"
 #include "progression/TSaveData.h"
 #include "screens/TGameLoader.h"
 #include "screens/TLevelCompleteScreen.h"
+#include "tests/progression/FakeProgressLinks.h"
 #include "tests/screens/ShippedDataFixture.h"
 #include "toolkit/TDialogYesNo.h"
 #include "toolkit/ToolkitSound.h"
@@ -70,12 +71,9 @@ protected:
         Game->ProfilePath = dir.File("profiles") + "/";
         fs::create_directories(Game->ProfilePath);
 
-        ProgressHooks = TProgressHooks();
-        ProgressHooks.UnlockAchievement = [this](const std::string& n) {
-            achievements.push_back(n);
-        };
-        SaveData = std::make_shared<TSaveData>();
-        Player = std::make_shared<TPlayer>();
+        ResetProgressionModule();
+        events.WireAll();
+        events.onUnlockAchievement = [this](const std::string& n) { achievements.push_back(n); };
         TProfileBinding::Install();
         Game->ProfileName = "Tester";
         LoadCurrentProfile();
@@ -103,9 +101,7 @@ protected:
         ProfileRecordSaveFunction = nullptr;
         ProfileRecordLoadFunction = nullptr;
         TProfile::ProfileCreatedHook = nullptr;
-        ProgressHooks = TProgressHooks();
-        SaveData = std::make_shared<TSaveData>();
-        Player = std::make_shared<TPlayer>();
+        ResetProgressionModule();
         platform::Wallpaper::HasProgram = platform::Wallpaper::ProgramExists;
         platform::Wallpaper::Run = platform::Wallpaper::RunProgram;
         ToolkitTextLookup = nullptr;
@@ -168,6 +164,7 @@ protected:
     int showStoryOnHand1 = -1;
     int nextHands = 0;
     std::vector<std::string> played, achievements;
+    TFakeProgressLinks events;
 };
 
 TEST_F(LevelCompleteTest, TheCardsLeftRateTheHand) {
@@ -288,7 +285,7 @@ TEST_F(LevelCompleteTest, EscapeOnTheTallyActsAsOK) {
     EXPECT_TRUE(RunUntilBackInPlay());
     EXPECT_EQ(panel.revertChapterStatsFlag, 0);
     EXPECT_EQ(SaveData->hand, 4);
-    EXPECT_EQ(panel.Active, 0);
+    EXPECT_EQ(panel.Active, TLevelCompleteScreen::HIDDEN);
     EXPECT_EQ(nextHands, 1);
 }
 
@@ -314,7 +311,7 @@ TEST_F(LevelCompleteTest, ShowSlideInOKSlideOutAndCloseReachTheNextHand) {
     EXPECT_EQ(panel.OKButton->Disabled, 1);
     EXPECT_NE(std::find(played.begin(), played.end(), "SlideOut"), played.end());
     Run(70);
-    EXPECT_EQ(panel.Active, 3) << "after the slide-out of a later hand the panel closes";
+    EXPECT_EQ(panel.Active, TLevelCompleteScreen::CLOSING) << "after the slide-out of a later hand the panel closes";
     EXPECT_EQ(Game->DestinationTScreen, &panel.Redirection);
     bool back = RunUntilBackInPlay();
     std::string out = testing::internal::GetCapturedStdout();
@@ -323,7 +320,7 @@ TEST_F(LevelCompleteTest, ShowSlideInOKSlideOutAndCloseReachTheNextHand) {
     EXPECT_EQ(nextHands, 1);
     EXPECT_EQ(showStoryOnHand1, 1);
     EXPECT_EQ(SaveData->hand, 6);
-    EXPECT_EQ(panel.Active, 0);
+    EXPECT_EQ(panel.Active, TLevelCompleteScreen::HIDDEN);
 }
 
 TEST_F(LevelCompleteTest, RetryingAPerfectHandTakesBackItsStarsMarkAndGold) {
@@ -331,7 +328,7 @@ TEST_F(LevelCompleteTest, RetryingAPerfectHandTakesBackItsStarsMarkAndGold) {
     ShowAndSlideIn();  // hand 1: three stars
     ClickOK();
     Run(70);
-    ASSERT_EQ(panel.Active, 2);
+    ASSERT_EQ(panel.Active, TLevelCompleteScreen::WALLPAPER_STEP);
     Key(platform::keys::ENTER);
     ASSERT_TRUE(RunUntilBackInPlay());
 
@@ -390,18 +387,18 @@ TEST_F(LevelCompleteTest, TheWallpaperStepFollowsOnlyAChaptersFirstHand) {
         ClickOK();
         Run(70);
         if (hand == 1) {
-            EXPECT_EQ(panel.Active, 2);
+            EXPECT_EQ(panel.Active, TLevelCompleteScreen::WALLPAPER_STEP);
             ASSERT_TRUE(panel.WallpaperButton);
             ASSERT_TRUE(panel.ContinueButton);
             EXPECT_EQ(panel.WallpaperButton->Caption->Text,
                       GameText.FindString("Set Wallpaper Button"));
             EXPECT_FALSE(Game->Fading()) << "the step waits for the player";
             Run(50);
-            EXPECT_EQ(panel.Active, 2);
+            EXPECT_EQ(panel.Active, TLevelCompleteScreen::WALLPAPER_STEP);
             TEventSource::InjectClick(100, 100);  // anywhere
             Run(2);
         } else {
-            EXPECT_EQ(panel.Active, 3) << "hand " << hand;
+            EXPECT_EQ(panel.Active, TLevelCompleteScreen::CLOSING) << "hand " << hand;
             EXPECT_FALSE(panel.WallpaperButton);
         }
         EXPECT_TRUE(RunUntilBackInPlay()) << "hand " << hand;
@@ -414,7 +411,7 @@ TEST_F(LevelCompleteTest, WithoutADesktopWayTheWallpaperIsSavedAndTheDialogSaysW
     ShowAndSlideIn();
     ClickOK();
     Run(70);
-    ASSERT_EQ(panel.Active, 2);
+    ASSERT_EQ(panel.Active, TLevelCompleteScreen::WALLPAPER_STEP);
     ASSERT_TRUE(panel.WallpaperButton);
     TEventSource::InjectClick(static_cast<int>(panel.WallpaperButton->x + 20),
                               static_cast<int>(panel.WallpaperButton->y + 20));
@@ -438,7 +435,7 @@ TEST_F(LevelCompleteTest, WithoutADesktopWayTheWallpaperIsSavedAndTheDialogSaysW
     Key(platform::keys::ENTER);
     Run(80);
     EXPECT_FALSE(panel.DialogOK);
-    EXPECT_EQ(panel.Active, 2);
+    EXPECT_EQ(panel.Active, TLevelCompleteScreen::WALLPAPER_STEP);
     Key(platform::keys::SPACE);
     EXPECT_TRUE(RunUntilBackInPlay());
 }
@@ -457,7 +454,7 @@ TEST_F(LevelCompleteTest, AWallpaperTheDesktopTookIsReportedAsDone) {
     ShowAndSlideIn();
     ClickOK();
     Run(70);
-    ASSERT_EQ(panel.Active, 2);
+    ASSERT_EQ(panel.Active, TLevelCompleteScreen::WALLPAPER_STEP);
     panel.SetWallpaper();
     if (display)
         setenv("DISPLAY", oldDisplay.c_str(), 1);

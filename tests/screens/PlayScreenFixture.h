@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "cards/TCardHooks.h"
+#include "cards/TCardLinks.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
+#include "cards/TPlayState.h"
 #include "framework/TRandom.h"
+#include "progression/ProgressionModule.h"
 #include "progression/TPlayer.h"
-#include "progression/TProgressHooks.h"
 #include "progression/TSaveData.h"
+#include "screens/GameWiring.h"
 #include "screens/TGameScreen.h"
 #include "tests/screens/ShippedDataFixture.h"
 #include "toolkit/ToolkitSound.h"
@@ -29,23 +31,18 @@ protected:
         LoadGameFonts();
         ToolkitTextLookup = nullptr;
         ToolkitSoundPlayer = [this](const std::string& name, float) { sounds.push_back(name); };
-        CardHooks = TCardHooks();
-        ProgressHooks = TProgressHooks();
-        Player = std::make_shared<TPlayer>();
-        SaveData = std::make_shared<TSaveData>();
+        ResetProgressionModule();
         SaveData->showTips = 0;
         CurrentLevel = std::make_shared<TLevel>();
         RulesRandom.Seed(2024);
         EffectsRandom.Seed(7);
         screen = std::make_unique<TGameScreen>();
+        WireGame(*screen);
         screen->HandFinished = [this] { handsFinished++; };
     }
     void TearDown() override {
         screen.reset();
-        THUDPowerup::KillAll();
-        CurrentLevel.reset();
-        CardHooks = TCardHooks();
-        ProgressHooks = TProgressHooks();
+        ResetProgressionModule();
         ToolkitSoundPlayer = nullptr;
         FatalMissingAssets = 1;
         ShippedDataTest::TearDown();
@@ -89,7 +86,7 @@ protected:
         for (int i = 0; i < limit; ++i) {
             Tick();
             if (CurrentLevel->CountMoving(1) == 0 && !screen->Banking() &&
-                CardHooks.StockPileDelay <= 0 && !CardHooks.storyItemAnimInProgress &&
+                PlayState.StockPileDelay <= 0 && !PlayState.storyItemAnimInProgress &&
                 !screen->BlockInput)
                 return;
         }

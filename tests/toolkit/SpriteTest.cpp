@@ -104,10 +104,10 @@ TEST_F(SpriteTest, LoopedRotationWrapsIntoTheCircle) {
 
 TEST_F(SpriteTest, FadingGlowStopsAtZeroAndPulsingGlowStaysInRange) {
     TSprite s;
-    s.SetGlow(2, 0.25f, 0.1f, 0, 1);
+    s.SetGlow(TSprite::GLOW_FADING, 0.25f, 0.1f, 0, 1);
     for (int i = 0; i < 5; ++i) s.ManageGlow();
     EXPECT_FLOAT_EQ(s.Glow, 0);
-    s.SetGlow(3, 0, 30, 0.2f, 0.6f);
+    s.SetGlow(TSprite::GLOW_PULSING, 0, 30, 0.2f, 0.6f);
     float lo = 1, hi = 0;
     for (int i = 0; i < 24; ++i) {
         s.ManageGlow();
@@ -309,7 +309,7 @@ TEST_F(SpriteTest, TintAndGlowLeaveTheDrawingStateAsTheyFoundIt) {
     s.SetImage(SolidImage(20, 20, 255, 255, 255));
     s.SetPosition(300, 300);
     s.Color = TColor::Create(255, 0, 0);
-    s.SetGlow(1, 0.5f, 0, 0, 1);
+    s.SetGlow(TSprite::GLOW_STEADY, 0.5f, 0, 0, 1);
     s.Rotation = 10;
     s.Draw();
     int r, g, b;
@@ -380,7 +380,7 @@ TEST_F(SpriteTest, GlowAddsLightInItsStrength) {
     TSprite s;
     s.SetImage(SolidImage(10, 10, 100, 100, 100));
     s.SetPosition(200, 200);
-    s.SetGlow(1, 0.5f, 0, 0, 1);
+    s.SetGlow(TSprite::GLOW_STEADY, 0.5f, 0, 0, 1);
     s.Draw();
     // 100 plus the picture lit at half strength: 100 + 100 x 0.5.
     EXPECT_NEAR(PixelAt(205, 205).r, 150, 2);

@@ -1,0 +1,5 @@
+#pragma once
+
+// The cards layer's module-wide objects back to how the program starts: the shared play
+// state, every link unwired, no powerups, no current level. One call for tests and tools.
+void ResetCardsModule();

@@ -1,0 +1,3 @@
+#include "cards/TPlayState.h"
+
+TPlayState PlayState;

@@ -1,0 +1,7 @@
+#include "cards/TPlayerLink.h"
+
+#include "cards/TCardLinks.h"
+
+TPlayerLink::~TPlayerLink() {
+    CardLinks.Player.Unwire(this);
+}

@@ -1,0 +1,7 @@
+#include "cards/TSavedProgressLink.h"
+
+#include "cards/TCardLinks.h"
+
+TSavedProgressLink::~TSavedProgressLink() {
+    CardLinks.Progress.Unwire(this);
+}

@@ -1,0 +1,7 @@
+#include "cards/TTipsLink.h"
+
+#include "cards/TCardLinks.h"
+
+TTipsLink::~TTipsLink() {
+    CardLinks.Tips.Unwire(this);
+}

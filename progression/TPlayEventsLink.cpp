@@ -1,0 +1,7 @@
+#include "progression/TPlayEventsLink.h"
+
+#include "progression/TProgressLinks.h"
+
+TPlayEventsLink::~TPlayEventsLink() {
+    ProgressLinks.Screen.Unwire(this);
+}

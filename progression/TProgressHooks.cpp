@@ -1,3 +1,0 @@
-#include "progression/TProgressHooks.h"
-
-TProgressHooks ProgressHooks;

@@ -1,0 +1,163 @@
+// The real program started, left and started again, as a player does: what it keeps across a
+// restart comes only from the profile on disk.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "cards/ShopItemID.h"
+#include "cards/TCard.h"
+#include "cards/TCardList.h"
+#include "cards/TCupidHUD.h"
+#include "cards/THUDPowerup.h"
+#include "cards/TLevel.h"
+#include "cards/TPlayState.h"
+#include "framework/AssetBanks.h"
+#include "framework/Globals.h"
+#include "framework/TGame.h"
+#include "platform/AudioDevice.h"
+#include "platform/Event.h"
+#include "progression/ProgressionModule.h"
+#include "progression/TPlayer.h"
+#include "progression/TSaveData.h"
+#include "screens/TProgram.h"
+#include "tests/TestSupport.h"
+#include "toolkit/GameFonts.h"
+
+namespace {
+
+class RestartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A fresh player's data folder; no developer start-up shortcut.
+        setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+        setenv("ROSEWICK_NO_MESSAGE_BOX", "1", 1);
+        setenv("ROSEWICK_SEED", "4242", 1);
+        unsetenv("ROSEWICK_START");
+        unsetenv("ROSEWICK_SHOP");
+        testing::internal::CaptureStdout();
+    }
+    void TearDown() override {
+        Stop();
+        // The game's diagnostic lines, and gtest's own report, are shown only on a failure.
+        std::string out = testing::internal::GetCapturedStdout();
+        if (HasFailure()) std::cout << out;
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("ROSEWICK_SEED");
+        GraphicsOpen = 0;
+    }
+
+    // The start-up of a new process: nothing kept in memory from the last run.
+    void Start() {
+        ResetProgressionModule();
+        ResetAssetBanks();
+        ClearGameFonts();
+        program = std::make_unique<TProgram>();
+        ASSERT_TRUE(program->Startup());
+        Game->SuspendedEvent = 0;  // the dummy display never gives the window focus
+        for (int i = 0; i < 200; ++i) Tick();
+        PushClick(512, 725);  // the loading screen waits for a click
+        for (int i = 0; i < 4000 && !Playing(); ++i) Tick();
+        ASSERT_TRUE(Playing()) << "never reached the hand: "
+                               << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "none")
+                               << " fade " << Game->GameFade.Active << " intro "
+                               << program->GameScreen()->IntroRunning();
+    }
+    void Stop() {
+        if (!program) return;
+        if (Game) Game->Shutdown();
+        program.reset();
+        Game.reset();
+        platform::AudioDevice::Close();
+    }
+
+    bool Playing() const {
+        auto* play = program->GameScreen();
+        return Game->CurrentTScreen == play && !play->IntroRunning() && !Game->GameFade.Active;
+    }
+    // One logic tick of the frame loop, and now and then a drawn frame.
+    int Tick() {
+        int result = Game->LogicWrapper();
+        if (++ticks % 40 == 0) Game->ScreenDraw();
+        return result;
+    }
+
+    void PushClick(int vx, int vy) {
+        int wx = 0, wy = 0;
+        Game->VirtualToWindow(vx, vy, wx, wy);
+        using T = platform::Event::Type;
+        ASSERT_TRUE(platform::Input::Push({T::MouseMove, 0, wx, wy}));
+        ASSERT_TRUE(platform::Input::Push({T::MouseDown, 1, wx, wy}));
+        ASSERT_TRUE(platform::Input::Push({T::MouseUp, 1, wx, wy}));
+    }
+
+    // Plays n tableau cards, turning the stock when none plays; waits for each to land.
+    int PlayCards(int n) {
+        int played = 0;
+        for (int step = 0; step < 60 && played < n; ++step) {
+            auto& list = *CurrentLevel->cardList;
+            std::shared_ptr<TCard> pick;
+            for (const auto& c : list.cards)
+                if (c->inPlay && c->tableau && !c->moving && c->normal && list.ValidPlay(*c))
+                    pick = c;
+            if (!pick && !CurrentLevel->topStockCard) break;
+            if (pick) played++;
+            const auto& at = pick ? pick : CurrentLevel->topStockCard;
+            PushClick(static_cast<int>(at->x), static_cast<int>(at->y));
+            for (int i = 0; i < 600; ++i) Tick();
+        }
+        return played;
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<TProgram> program;
+    int ticks = 0;
+};
+
+TEST_F(RestartTest, ClosingTheWindowMidHandKeepsThePlaceButNotTheHandsGains) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // Earlier hands of chapter 5 earned their part; the player is on its third hand.
+    Player->Level = 5;
+    SaveData->hand = 3;
+    SaveData->chapterGold = 500;
+    SaveData->chapterMaxCombo = 7;
+    SaveData->chapterMaxMultiplierSlot = 2;
+    program->GameScreen()->StartLevel();
+    for (int i = 0; i < 4000 && !Playing(); ++i) Tick();
+    ASSERT_TRUE(Playing());
+    const int chapter = Player->Level;
+    const int hand = SaveData->hand;
+    const int goldBefore = SaveData->chapterGold;
+    const int comboBefore = SaveData->chapterMaxCombo;
+    const int stageBefore = SaveData->chapterMaxMultiplierSlot;
+    const int storyBefore = SaveData->chapterStoryItemFound;
+    // Cupid is bought and charging: its charge is the player's to keep.
+    SaveData->SetShopItemStatus(SHOP_CUPID, 2);
+    THUDPowerup::SetCharge(TPowerupKind::Cupid, 9);
+    ASSERT_EQ(PlayCards(6), 6);
+    ASSERT_GT(SaveData->chapterGold, goldBefore) << "the hand earned nothing to lose";
+    const int charge = THUDPowerup::GetCharge(TPowerupKind::Cupid);
+    ASSERT_GT(charge, 9);
+
+    using T = platform::Event::Type;
+    ASSERT_TRUE(platform::Input::Push({T::WindowClose, 0, 0, 0}));
+    int result = 0;
+    for (int i = 0; i < 100 && result != -1; ++i) result = Tick();
+    ASSERT_EQ(result, -1) << "the window close did not end the loop";
+    Stop();
+
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(Player->Level, chapter);
+    EXPECT_EQ(SaveData->hand, hand);
+    EXPECT_EQ(SaveData->chapterGold, goldBefore);
+    EXPECT_EQ(SaveData->chapterMaxCombo, comboBefore);
+    EXPECT_EQ(SaveData->chapterMaxMultiplierSlot, stageBefore);
+    EXPECT_EQ(SaveData->chapterStoryItemFound, storyBefore);
+    EXPECT_TRUE(SaveData->IsPurchased(SHOP_CUPID));
+    EXPECT_EQ(THUDPowerup::GetCharge(TPowerupKind::Cupid), charge)
+        << "the powerup charges were lost";
+}
+
+}  // namespace
