@@ -133,8 +133,8 @@ int TSaveData::Save(std::ostream& out) const {
     for (TPowerupKind kind : ALL_POWERUPS) {
         // The live charge once the powerups exist; before that, what the record read.
         const auto slot = static_cast<size_t>(PowerupSlot(kind));
-        WriteInt(out, THUDPowerup::Powerups[slot] ? THUDPowerup::GetCharge(kind)
-                                                  : powerupCharges[slot]);
+        WriteInt(out,
+                 THUDPowerup::Powerups[slot] ? THUDPowerup::GetCharge(kind) : powerupCharges[slot]);
     }
     for (int i = 0; i < CHAPTER_HANDS; ++i) {
         WriteInt(out, chapterPerfects[static_cast<size_t>(i)]);
