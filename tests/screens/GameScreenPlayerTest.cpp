@@ -237,10 +237,11 @@ protected:
             PushKey(question ? platform::keys::KEY_A + ('N' - 'A') : platform::keys::ENTER);
         } else if (panel.DialogOK || panel.CurrentMessage) {
             PushKey(platform::keys::ENTER);
-        } else if (panel.Active == TLevelCompleteScreen::TALLY && panel.OKButton && panel.OKButton->Active &&
-                   !panel.OKButton->Disabled && !panel.SlidingIn()) {
+        } else if (panel.Active == TLevelCompleteScreen::TALLY && panel.OKButton &&
+                   panel.OKButton->Active && !panel.OKButton->Disabled && !panel.SlidingIn()) {
             PushClick(*panel.OKButton);
-        } else if (panel.Active == TLevelCompleteScreen::WALLPAPER_STEP && panel.ContinueButton && panel.ContinueButton->Active) {
+        } else if (panel.Active == TLevelCompleteScreen::WALLPAPER_STEP && panel.ContinueButton &&
+                   panel.ContinueButton->Active) {
             PushClick(*panel.ContinueButton);
         }
     }

@@ -311,7 +311,8 @@ TEST_F(LevelCompleteTest, ShowSlideInOKSlideOutAndCloseReachTheNextHand) {
     EXPECT_EQ(panel.OKButton->Disabled, 1);
     EXPECT_NE(std::find(played.begin(), played.end(), "SlideOut"), played.end());
     Run(70);
-    EXPECT_EQ(panel.Active, TLevelCompleteScreen::CLOSING) << "after the slide-out of a later hand the panel closes";
+    EXPECT_EQ(panel.Active, TLevelCompleteScreen::CLOSING)
+        << "after the slide-out of a later hand the panel closes";
     EXPECT_EQ(Game->DestinationTScreen, &panel.Redirection);
     bool back = RunUntilBackInPlay();
     std::string out = testing::internal::GetCapturedStdout();
