@@ -6,6 +6,7 @@
 #include "cards/TCardList.h"
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"
+#include "framework/TGame.h"
 #include "framework/TRandom.h"
 #include "toolkit/GameEffects.h"
 
@@ -66,7 +67,7 @@ void TBirdHUD::Update(float delta) {
     THUDPowerup::Update(delta);
     if (!m_Active) return;
     m_StageTimer += delta;
-    if (m_StageTimer < TCard::Steps(STAGE_LENGTH)) return;
+    if (m_StageTimer < Game->CalcAnimLength(STAGE_LENGTH)) return;
     m_StageTimer = 0;
     m_Stage++;
     if (m_Stage >= m_StageCount)

@@ -13,7 +13,6 @@
 #include "framework/TImageBank.h"
 #include "framework/TRandom.h"
 #include "platform/Graphics.h"
-#include "toolkit/Ticks.h"
 
 namespace {
 
@@ -61,10 +60,6 @@ bool Contains(float cx, float cy, float w, float h, float rot, Pt p) {
 }  // namespace
 
 TCard::TCard() = default;
-
-float TCard::Steps(int ms) {
-    return MsToTicks(static_cast<float>(ms));
-}
 
 std::shared_ptr<TCard> TCard::CreateWildCard(int v) {
     auto card = std::make_shared<TCard>();
@@ -147,7 +142,7 @@ int TCard::UpdateMouseOver(float mx, float my) {
 }
 
 void TCard::SetMouseOverGlow() {
-    mouseOverGlow = Steps(MOUSE_OVER_GLOW_MS);
+    mouseOverGlow = Game->CalcAnimLength(MOUSE_OVER_GLOW_MS);
 }
 
 float TCard::CalcPan() const {
@@ -387,7 +382,7 @@ void TCard::PlaceOnFan() {
 // --- Flip -------------------------------------------------------------------------------
 
 void TCard::StartFlipAnim(int inPlayAfter) {
-    flipCounter = Steps(FLIP_ANIM_LENGTH);
+    flipCounter = Game->CalcAnimLength(FLIP_ANIM_LENGTH);
     inPlayAfterFlip = inPlayAfter;
     PlayState.flipSoundTrigger++;
     PlayState.flipSoundPan += CalcPan();
@@ -396,7 +391,7 @@ void TCard::StartFlipAnim(int inPlayAfter) {
 }
 
 void TCard::StartFlipBackAnim() {
-    flipBackCounter = Steps(FLIP_ANIM_LENGTH);
+    flipBackCounter = Game->CalcAnimLength(FLIP_ANIM_LENGTH);
     inPlay = 0;
     PlayState.flipSoundTrigger++;
     PlayState.flipSoundPan += CalcPan();
@@ -410,7 +405,7 @@ bool TCard::IsFlipping() const {
 
 namespace {
 float Ratio(float counter, int ms) {
-    float steps = TCard::Steps(ms);
+    float steps = Game->CalcAnimLength(ms);
     return steps > 0 ? 1.0f - counter / steps : 1.0f;
 }
 }  // namespace
@@ -480,7 +475,7 @@ void TCard::StartTableauToFoundationAnim(int countPlay, int setTop, int removeBo
         AwardGoldCoin();
     }
     MarkAsFoundation(setTop, 1);
-    float T = Steps(TABLEAU_TO_FOUNDATION_ANIM_LENGTH);
+    float T = Game->CalcAnimLength(TABLEAU_TO_FOUNDATION_ANIM_LENGTH);
     tableauToFoundationCounter = T;
     moving = 1;
     ygravity = FLIGHT_GRAVITY;
@@ -537,7 +532,7 @@ void TCard::AwardGoldCoin() {
 void TCard::StartStockToFoundationAnim() {
     bool special = wildcard || specialType == SPECIAL_EVENT;
     MarkAsFoundation(special ? 0 : 1, 0);
-    float T = Steps(STOCK_TO_FOUNDATION_ANIM_LENGTH);
+    float T = Game->CalcAnimLength(STOCK_TO_FOUNDATION_ANIM_LENGTH);
     stockToFoundationCounter = T;
     FlyTo(static_cast<float>(FOUNDATION_X), static_cast<float>(FOUNDATION_Y), 0, T);
     faceTurnedInFlight = false;
@@ -565,8 +560,8 @@ void TCard::StartStockToFanAnim() {
     dx = dy = 0;
     rotationDelta = 0;
     fromStockToFan = true;
-    wildcardExpandCounter = Steps(WILDCARD_EXPAND_ANIM_LENGTH);
-    stockToFanCounter = Steps(STOCK_TO_FAN_ANIM_LENGTH);
+    wildcardExpandCounter = Game->CalcAnimLength(WILDCARD_EXPAND_ANIM_LENGTH);
+    stockToFanCounter = Game->CalcAnimLength(STOCK_TO_FAN_ANIM_LENGTH);
     if (!faceUp) SetFaceUp(0);
     if (TCardList* list = List()) {
         list->lastMoveWasStockWildcardToFan = 1;
@@ -588,8 +583,8 @@ int TCard::StartTableauToFanAnim() {
     inPlay = 0;
     moving = 1;
     fromStockToFan = false;
-    wildcardExpandCounter = Steps(WILDCARD_EXPAND_ANIM_LENGTH);
-    tableauToFanCounter = Steps(TABLEAU_TO_FAN_ANIM_LENGTH);
+    wildcardExpandCounter = Game->CalcAnimLength(WILDCARD_EXPAND_ANIM_LENGTH);
+    tableauToFanCounter = Game->CalcAnimLength(TABLEAU_TO_FAN_ANIM_LENGTH);
     ClearWiggle();
     ClearReveal();
     if (TCardList* list = List()) list->MoveCardToTop(this);
@@ -612,13 +607,14 @@ void TCard::ManageWildcardFlight(float& flightCounter, int flightMs, int pauseMs
         if (wildcardExpandCounter <= 0) {
             wildcardExpandCounter = 0;
             grown = 1.0f + WILDCARD_EXPANDED_SCALE;
-            wildcardPauseCounter = Steps(pauseMs);
+            wildcardPauseCounter = Game->CalcAnimLength(pauseMs);
             dx = dy = 0;
             xgravity = ygravity = 0;
             rotationDelta = 0;
             Rotation = 0;
         } else {
-            grown = 1.0f + (1.0f - wildcardExpandCounter / Steps(WILDCARD_EXPAND_ANIM_LENGTH)) *
+            grown = 1.0f + (1.0f - wildcardExpandCounter /
+                                       Game->CalcAnimLength(WILDCARD_EXPAND_ANIM_LENGTH)) *
                                WILDCARD_EXPANDED_SCALE;
         }
         ScaleX = ScaleY = grown;
@@ -636,7 +632,8 @@ void TCard::ManageWildcardFlight(float& flightCounter, int flightMs, int pauseMs
             PlaceOnFan();
             return;
         }
-        ScaleX = ScaleY = 1.0f + flightCounter / Steps(flightMs) * WILDCARD_EXPANDED_SCALE;
+        ScaleX = ScaleY =
+            1.0f + flightCounter / Game->CalcAnimLength(flightMs) * WILDCARD_EXPANDED_SCALE;
     }
 }
 
@@ -646,7 +643,7 @@ void TCard::StartFanToFoundationAnim() {
     ClearLocation();
     inPlay = 0;
     mouseOverCard = 0;
-    float T = Steps(FAN_TO_FOUNDATION_ANIM_LENGTH);
+    float T = Game->CalcAnimLength(FAN_TO_FOUNDATION_ANIM_LENGTH);
     fanToFoundationCounter = T;
     FlyTo(static_cast<float>(FOUNDATION_X), static_cast<float>(FOUNDATION_Y), 0, T);
     if (TCardList* list = List()) list->MoveCardToTop(this);
@@ -668,7 +665,7 @@ void TCard::EndFanToFoundation() {
 void TCard::StartFoundationToTableauAnim() {
     ClearLocation();
     inPlay = 0;
-    float T = Steps(TABLEAU_TO_FOUNDATION_ANIM_LENGTH);
+    float T = Game->CalcAnimLength(TABLEAU_TO_FOUNDATION_ANIM_LENGTH);
     foundationToTableauCounter = T;
     moving = 1;
     xgravity = 0;
@@ -725,7 +722,7 @@ void TCard::EndFoundationToTableau() {
 void TCard::StartFoundationToStockAnim() {
     ClearLocation();
     inPlay = 0;
-    float T = Steps(STOCK_TO_FOUNDATION_ANIM_LENGTH);
+    float T = Game->CalcAnimLength(STOCK_TO_FOUNDATION_ANIM_LENGTH);
     foundationToStockCounter = T;
     FlyTo(ox, static_cast<float>(STOCK_Y), 0, T);
     faceTurnedInFlight = false;
@@ -746,7 +743,7 @@ void TCard::StartFanToStockAnim() {
     fanSlot = -1;
     ClearLocation();
     inPlay = 0;
-    float T = Steps(FAN_TO_STOCK_ANIM_LENGTH);
+    float T = Game->CalcAnimLength(FAN_TO_STOCK_ANIM_LENGTH);
     fanToStockCounter = T;
     FlyTo(ox, static_cast<float>(STOCK_Y), 0, T);
     faceTurnedInFlight = false;
@@ -763,7 +760,7 @@ void TCard::StartFoundationToFanAnim() {
     fanSlot = slot < 0 ? 0 : slot;
     ClearLocation();
     inPlay = 0;
-    float T = Steps(FAN_TO_FOUNDATION_ANIM_LENGTH);
+    float T = Game->CalcAnimLength(FAN_TO_FOUNDATION_ANIM_LENGTH);
     foundationToFanCounter = T;
     FlyTo(static_cast<float>(TLevel::CalcFanWildcardX(fanSlot)),
           static_cast<float>(TLevel::CalcFanWildcardY(fanSlot)),
@@ -786,13 +783,13 @@ void TCard::EndTableauToFoundation() {
 // --- Wiggle, invalid click, reveal ------------------------------------------------------
 
 void TCard::Wiggle(int fast) {
-    wiggleCounter = Steps(WIGGLE_LENGTH);
+    wiggleCounter = Game->CalcAnimLength(WIGGLE_LENGTH);
     wigglefast = fast;
 }
 
 float TCard::WiggleOffset() const {
     if (wiggleCounter <= 0) return 0;
-    float c = 1.0f - wiggleCounter / Steps(WIGGLE_LENGTH);
+    float c = 1.0f - wiggleCounter / Game->CalcAnimLength(WIGGLE_LENGTH);
     if (wigglefast) return std::sin(Rad(-180.0f + c * 360.0f * 4)) * (5.0f - 3.5f * c);
     return std::sin(Rad(-180.0f + c * 360.0f * 2)) * (10.0f - 7.0f * c);
 }
@@ -1113,7 +1110,7 @@ void TCard::Draw() {
         TSprite::DoDraw();
     }
     if (mouseOverGlow > 0) {
-        float a = mouseOverGlow / Steps(MOUSE_OVER_GLOW_MS);
+        float a = mouseOverGlow / Game->CalcAnimLength(MOUSE_OVER_GLOW_MS);
         if (specialType == SPECIAL_STORY) {
             DrawLight(a * 0.4f, 1, 1, 1, nullptr);
         } else if (auto glow = ImageBank.Find("cardglow", 1); glow && glow->image) {

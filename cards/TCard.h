@@ -184,9 +184,6 @@ public:
                              float w2, float h2, float r2);
     bool Overlaps(const TCard& other) const;
 
-    // Logic steps of a duration in ms at the current game speed.
-    static float Steps(int ms);
-
 private:
     void EndTableauToFoundation();
     void EndStockToFoundation();

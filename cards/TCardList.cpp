@@ -157,7 +157,7 @@ void TCardList::CheckMouse() {
             } else if (under->stock) {
                 if (!PlayState.BlockStockInput && PlayState.StockPileDelay <= 0 && CurrentLevel) {
                     CurrentLevel->DrawCardFromStock(0);
-                    PlayState.StockPileDelay = TCard::Steps(STOCK_DELAY_MS);
+                    PlayState.StockPileDelay = Game->CalcAnimLength(STOCK_DELAY_MS);
                 }
             } else if (under->wildcard && under->tableau) {
                 if (!PlayState.BlockTableauInput && under->StartTableauToFanAnim())
@@ -201,7 +201,7 @@ void TCardList::CheckMouse() {
         PlayState.HUDPowerupBlockInput == 0 && CurrentLevel && CurrentLevel->topStockCard) {
         if (CurrentLevel->topStockCard->inPlay && PlayState.StockPileDelay <= 0) {
             CurrentLevel->DrawCardFromStock(0);
-            PlayState.StockPileDelay = TCard::Steps(STOCK_DELAY_MS);
+            PlayState.StockPileDelay = Game->CalcAnimLength(STOCK_DELAY_MS);
         } else if (CardLinks.Screen->EndComboButtonActive()) {
             CardLinks.Screen->ClickEndCombo();
         }

@@ -64,7 +64,7 @@ int TCupidHUD::Activate(const std::shared_ptr<TCard>& card, int x, int y) {
     arrow.fromY = static_cast<float>(ARROW_START_Y);
     arrow.toX = static_cast<float>(x);
     arrow.toY = static_cast<float>(y);
-    arrow.steps = TCard::Steps(ArrowFlightMs(x, y, VirtualHeight));
+    arrow.steps = Game->CalcAnimLength(ArrowFlightMs(x, y, VirtualHeight));
     arrows.push_back(arrow);
     CardLinks.Screen->Sound("arrow2");
     CardLinks.Screen->Sound("arrow");

@@ -339,7 +339,7 @@ void THUDPowerup::TakeOffCard(const std::shared_ptr<TCard>& card) {
     card->Rotation = card->originalRotation;
     PlayState.BlockStockInput = 0;
     list.UnblockCards(*card);
-    card->burnCounter = card->burnCounterMax = TCard::Steps(BURN_LENGTH);
+    card->burnCounter = card->burnCounterMax = Game->CalcAnimLength(BURN_LENGTH);
     BurningCards().push_back(card);
     list.Remove(card.get());
     list.ClearUndoVariables();

@@ -12,6 +12,7 @@
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"
 #include "framework/Globals.h"
+#include "framework/TGame.h"
 #include "framework/TRandom.h"
 
 namespace {
@@ -102,7 +103,7 @@ int TLyreHUD::Activate(const std::shared_ptr<TCard>&, int, int) {
 void TLyreHUD::Update(float delta) {
     THUDPowerup::Update(delta);
     if (!m_Active) return;
-    float length = TCard::Steps(STAGE_LENGTH);
+    float length = Game->CalcAnimLength(STAGE_LENGTH);
     m_StageTimer += delta;
     float t = length > 0 ? std::min(1.0f, m_StageTimer / length) : 1.0f;
     m_SpinAngle = 180.0f * t + 180.0f * static_cast<float>(m_Stage);

@@ -584,11 +584,7 @@ void TGame::FlushKeysAndMouse() {
     Mouse.ClearButtons();
 }
 
-float TGame::CalcAnimLength(int ms) const {
-    return static_cast<float>(ms) / FixedRateLogic.MS / CurrentSpeed;
-}
-
-float TGame::CalcAnimLengthFromFloat(float ms) const {
+float TGame::CalcAnimLength(float ms) const {
     return ms / FixedRateLogic.MS / CurrentSpeed;
 }
 

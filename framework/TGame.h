@@ -405,8 +405,8 @@ public:
     void FlushKeysAndMouse();
 
     // --- Time
-    float CalcAnimLength(int ms) const;
-    float CalcAnimLengthFromFloat(float ms) const;
+    // The one conversion of a duration in milliseconds to logic ticks at the current speed.
+    float CalcAnimLength(float ms) const;
     int CalcMilliSecsFromFrames(float frames, int useSpeed) const;
 
     // --- Diagnostics

@@ -8,10 +8,10 @@
 #include "cards/TCardLinks.h"
 #include "cards/TPlayState.h"
 #include "framework/Globals.h"
+#include "framework/TGame.h"
 #include "framework/TProfile.h"
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
-#include "toolkit/Ticks.h"
 
 std::shared_ptr<TPlayer> Player = std::make_shared<TPlayer>();
 
@@ -117,7 +117,7 @@ void TPlayer::UsedPowerup(TPowerupKind kind) {
 }
 
 void TPlayer::ManageTime() {
-    float ticksPerSecond = MsToTicks(1000);
+    float ticksPerSecond = Game->CalcAnimLength(1000);
     if (ticksPerSecond > 0) LevelTimeTaken += Delta / ticksPerSecond;
 }
 

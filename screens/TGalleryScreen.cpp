@@ -10,7 +10,6 @@
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/GameFonts.h"
-#include "toolkit/Ticks.h"
 #include "toolkit/ToolkitSound.h"
 #include "toolkit/ToolkitText.h"
 
@@ -231,7 +230,7 @@ void TGalleryScreen::ManageTyping() {
     if (next) {
         auto banned = TBitmapFont::CodePoints(NameInput.BannedChars);
         if (std::find(banned.begin(), banned.end(), next) != banned.end()) {
-            refusedShown = MsToTicks(2000);
+            refusedShown = Game->CalcAnimLength(2000);
             PlayToolkitSound("InvalidClick");
             Say("refused character " + Shown(next));
         }

@@ -19,7 +19,6 @@
 #include "screens/TLevelCompleteScreen.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/TBitmapFont.h"
-#include "toolkit/Ticks.h"
 #include "toolkit/ToolkitSound.h"
 #include "toolkit/ToolkitText.h"
 
@@ -93,7 +92,8 @@ void TGameScreen::StartCardEffect(int effect, const TCard& card) {
             int amount = card.goldAward;
             if (Player) Player->levelGoldInTransit += amount;
             int index = static_cast<int>(goldParticleDelays.size());
-            goldParticleDelays.push_back(MsToTicks(320.0f + 100.0f * static_cast<float>(index)));
+            goldParticleDelays.push_back(
+                Game->CalcAnimLength(320.0f + 100.0f * static_cast<float>(index)));
             auto ends = std::make_shared<int>(0);
             EffectGoldCoin(TopEffects, CoinImage, x, y, GOLD_X, GOLD_Y, index,
                            [this, ends, amount, x](TParticle&) {
@@ -256,7 +256,7 @@ void TGameScreen::DrawPearls(float offsetX) {
     gfx.SetScale(1, 1);
     gfx.SetAlpha(1);
     // Pearls of the combo being banked fly from the combo panel to their places.
-    float flight = MsToTicks(PEARL_FLIGHT_MS);
+    float flight = Game->CalcAnimLength(PEARL_FLIGHT_MS);
     for (const auto& f : pearlFlights) {
         if (f.delay > 0 || f.landed) continue;
         const auto& to = PearlCoords[static_cast<size_t>(std::clamp(f.stage, 0, MAX_PEARLS - 1))];
@@ -377,7 +377,7 @@ void TGameScreen::DrawHUDTopLayer() {
         gfx.SetColor(255, 255, 255);
     }
     DrawButtons();
-    if (toolTip && AutoHintCounter >= MsToTicks(TOOLTIP_DELAY_MS)) {
+    if (toolTip && AutoHintCounter >= Game->CalcAnimLength(TOOLTIP_DELAY_MS)) {
         float mx = static_cast<float>(Game->Mouse.x), my = static_cast<float>(Game->Mouse.y);
         float w = toolTip->CalcWidth() + 24, h = toolTip->CalcHeight() + 16;
         float x = std::clamp(mx + 18, 4.0f, static_cast<float>(VirtualWidth) - w - 4);

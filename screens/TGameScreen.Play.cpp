@@ -15,7 +15,6 @@
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/GameFonts.h"
-#include "toolkit/Ticks.h"
 #include "toolkit/ToolkitSound.h"
 #include "toolkit/ToolkitText.h"
 
@@ -233,7 +232,7 @@ void TGameScreen::StartEndComboAnim() {
     Player->IncreaseMultiplierValue = std::max(0, Player->Combo - Player->ComboMin + 1);
     EffectEndOfCombo(TopEffects, 512, COMBO_PANEL_Y - COMBO_PANEL_SLIDE_RANGE / 2.0f);
     PlayToolkitSound("comboend");
-    EndComboAnimCounter = MsToTicks(END_COMBO_ANIM_LENGTH);
+    EndComboAnimCounter = Game->CalcAnimLength(END_COMBO_ANIM_LENGTH);
     EndComboAnimActive = 1;
     ProgressLinks.Achievements->UnlockAchievement("ComboFirst");
     if (Player->Combo > 19) ProgressLinks.Achievements->UnlockAchievement("Combo20");
@@ -263,14 +262,14 @@ void TGameScreen::StopEndComboAnim() {
     for (int i = 0; i < n; ++i) {
         PearlFlight f;
         f.stage = Player->MultiplierStage + i;
-        f.delay = MsToTicks(static_cast<float>(PEARL_GAP_MS * i));
+        f.delay = Game->CalcAnimLength(static_cast<float>(PEARL_GAP_MS * i));
         pearlFlights.push_back(f);
     }
 }
 
 void TGameScreen::ManagePearls() {
     if (pearlFlights.empty()) return;
-    float flight = MsToTicks(PEARL_FLIGHT_MS);
+    float flight = Game->CalcAnimLength(PEARL_FLIGHT_MS);
     bool all = true;
     for (auto& f : pearlFlights) {
         if (f.landed) continue;
@@ -312,7 +311,7 @@ void TGameScreen::StopEndComboAnimPart2() {
         CurrentLevel->topStockCard->inPlay = 1;
         CurrentLevel->DrawCardFromStock(0);
         Player->lastCombo = banked;
-        PlayState.StockPileDelay = TCard::Steps(200);
+        PlayState.StockPileDelay = Game->CalcAnimLength(200);
         Player->ComboEndedWithNoStockCards = 0;
     }
     int after = Player->MultiplierStage;

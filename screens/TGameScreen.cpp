@@ -23,7 +23,6 @@
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/GameFonts.h"
-#include "toolkit/Ticks.h"
 #include "toolkit/ToolkitSound.h"
 #include "toolkit/ToolkitText.h"
 
@@ -251,7 +250,7 @@ void TGameScreen::ManageIntroAnim() {
             introStage = INTRO_FLIPS_WAITED;
         }
     }
-    if (introStage == INTRO_FLIPS_WAITED && IntroAnim.Counter <= MsToTicks(1150)) {
+    if (introStage == INTRO_FLIPS_WAITED && IntroAnim.Counter <= Game->CalcAnimLength(1150)) {
         introStage = INTRO_MESSAGE_OFFERED;
         if (StartMessage && !ShownStartMessage) {
             auto [header, body] = StartMessage(chapter, hand);
@@ -363,8 +362,8 @@ void TGameScreen::StopOutroAnim() {
 
 float TGameScreen::GetIntroOutroRatio() const {
     if (IntroRunning()) {
-        float len = MsToTicks(static_cast<float>(introAnimPhase2Start));
-        float done = MsToTicks(static_cast<float>(introAnimLength)) - IntroAnim.Counter;
+        float len = Game->CalcAnimLength(static_cast<float>(introAnimPhase2Start));
+        float done = Game->CalcAnimLength(static_cast<float>(introAnimLength)) - IntroAnim.Counter;
         return std::clamp(done / std::max(1.0f, len), 0.0f, 1.0f);
     }
     if (OutroRunning() && !WellDoneAnim.Active && OutroAnim.Active)
@@ -464,7 +463,7 @@ void TGameScreen::ManageStoryItemReveal() {
         return;
     }
     if (storyItemCounter <= 0) {
-        storyItemCounter = MsToTicks(STORY_ITEM_REVEAL_LENGTH);
+        storyItemCounter = Game->CalcAnimLength(STORY_ITEM_REVEAL_LENGTH);
         BlockInput = 1;
         return;
     }

@@ -21,7 +21,6 @@
 #include "toolkit/GameFonts.h"
 #include "toolkit/TBitmapFont.h"
 #include "toolkit/TLabel.h"
-#include "toolkit/Ticks.h"
 #include "toolkit/ToolkitSound.h"
 #include "toolkit/ToolkitText.h"
 
@@ -332,7 +331,7 @@ void TLevelCompleteScreen::MoveSnowFlakes() {
     if (Active == TALLY && !SlidingOut()) {
         sparkleCounter -= Delta;
         if (sparkleCounter <= 0) {
-            sparkleCounter = MsToTicks(EffectsRandom.RndFloat(90, 200));
+            sparkleCounter = Game->CalcAnimLength(EffectsRandom.RndFloat(90, 200));
             bool big = EffectsRandom.RndFloat(0, 1) < 0.35f;
             auto image = ImageBank.Find(big ? "ClausparkleFull" : "Sparkle");
             float x = VirtualWidth / 2.0f + EffectsRandom.RndFloat(-330, 330);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "framework/Globals.h"
+#include "framework/TGame.h"
 #include "framework/TImageBank.h"
 #include "framework/TRandom.h"
-#include "toolkit/Ticks.h"
 #include "toolkit/ToolkitSound.h"
 
 namespace {
@@ -39,7 +39,7 @@ void PopIn(TParticle& p, float from, float growMs, float holdMs, float fadeMs) {
     auto grow = p.AddPhase(growMs);
     grow->DoScale = 1;
     grow->Scale = from;
-    grow->ScaleSpeed = (1 - from) / MsToTicks(growMs);
+    grow->ScaleSpeed = (1 - from) / Game->CalcAnimLength(growMs);
     grow->Alpha = 1;
     auto hold = p.AddPhase(holdMs + fadeMs);
     hold->DoScale = 1;
@@ -89,7 +89,7 @@ std::shared_ptr<TParticle> EffectFallingCard(TParticleList& list, std::shared_pt
     auto p = list.AddNew(x, y, std::move(image), EffectsRandom.RndFloat(-0.6f, 0.6f),
                          EffectsRandom.RndFloat(-1.5f, -0.5f), 0.04f, 500);
     // Opaque for the first 300 ms: the counter starts past the fade's length.
-    p->FadeCounter = MsToTicks(800);
+    p->FadeCounter = Game->CalcAnimLength(800);
     p->Rotation = tilt;
     p->DoRotate = tilt < 0 ? -1 : 1;
     p->RotationSpeed = EffectsRandom.RndFloat(0.2f, 0.6f);
@@ -144,7 +144,7 @@ void EffectCupid(TParticleList& list, float targetX, float targetY) {
     cross->RotationSpeed = 2;
     auto arrow = list.AddNew(targetX, static_cast<float>(VirtualHeight) + 60, Image("ArrowUp"));
     arrow->NoOutOfBounds = 1;
-    arrow->dy = -(arrow->y - targetY) / MsToTicks(400);
+    arrow->dy = -(arrow->y - targetY) / Game->CalcAnimLength(400);
     arrow->DestX = static_cast<int>(targetX);
     arrow->DestY = static_cast<int>(targetY);
     arrow->KillOnDestinationReached = 1;

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "framework/Globals.h"
-#include "toolkit/Ticks.h"
+#include "framework/TGame.h"
 
 namespace {
 float SinDeg(float d) {
@@ -17,7 +17,7 @@ float Ease(float t) {
 }  // namespace
 
 void TAnimation::Init(int ms, int leaveActive, int reverse, int cycle, int pingPong) {
-    Length[0] = MsToTicks(static_cast<float>(ms));
+    Length[0] = Game->CalcAnimLength(static_cast<float>(ms));
     CurrentPhase = 0;
     Finished = 0;
     TotalPhases = 1;
@@ -31,13 +31,13 @@ void TAnimation::Init(int ms, int leaveActive, int reverse, int cycle, int pingP
 
 void TAnimation::AddPhase(int ms) {
     if (TotalPhases >= MAX_PHASES) return;
-    Length[TotalPhases++] = MsToTicks(static_cast<float>(ms));
+    Length[TotalPhases++] = Game->CalcAnimLength(static_cast<float>(ms));
 }
 
 void TAnimation::InsertPhase(int ms, int index) {
     if (TotalPhases >= MAX_PHASES || index < 0 || index > TotalPhases) return;
     for (int i = TotalPhases; i > index; --i) Length[i] = Length[i - 1];
-    Length[index] = MsToTicks(static_cast<float>(ms));
+    Length[index] = Game->CalcAnimLength(static_cast<float>(ms));
     TotalPhases++;
 }
 

@@ -8,7 +8,6 @@
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
 #include "platform/PathResolver.h"
-#include "toolkit/Ticks.h"
 #include "toolkit/ToolkitSound.h"
 
 TButton* DraggedButton = nullptr;
@@ -152,7 +151,7 @@ void TButton::LoadDisabled(const std::string& file, int clickDisabled) {
 
 void TButton::LoadMouseClick(const std::string& file, int ms) {
     ImageMouseClick = TGameImage::Create(GetPath() + file + ".png", -1, 0);
-    MouseClickDuration = MsToTicks(static_cast<float>(ms));
+    MouseClickDuration = Game->CalcAnimLength(static_cast<float>(ms));
 }
 
 bool TButton::HitTest(float mx, float my) const {
@@ -331,7 +330,7 @@ void TButton::ResetScaleOnMO() {
 }
 
 void TButton::SetDoubleClickTime(int ms) {
-    DoubleClickTime = MsToTicks(static_cast<float>(ms));
+    DoubleClickTime = Game->CalcAnimLength(static_cast<float>(ms));
 }
 
 void TButton::SetFixedGlowOnMO(float max, float glowSpeed, int useMO) {
@@ -368,7 +367,7 @@ void TButton::SetImages(std::shared_ptr<TGameImage> normal, std::shared_ptr<TGam
     SetImage(std::move(normal));
     ImageMouseOver = std::move(mouseOver);
     ImageMouseClick = std::move(click);
-    MouseClickDuration = ImageMouseClick ? MsToTicks(200) : 0;
+    MouseClickDuration = ImageMouseClick ? Game->CalcAnimLength(200) : 0;
     Init();
 }
 
@@ -403,7 +402,7 @@ void TButton::SetupScaleOnMO(float max, float upSpeed, float downSpeed, int dela
     ScaleOnMOMax = max;
     ScaleOnMOUpSpeed = upSpeed;
     ScaleOnMODownSpeed = downSpeed;
-    ScaleOnMODelayFrames = static_cast<int>(MsToTicks(static_cast<float>(delayMs)));
+    ScaleOnMODelayFrames = static_cast<int>(Game->CalcAnimLength(static_cast<float>(delayMs)));
 }
 
 void TButton::SimulateClick() {

@@ -1,10 +1,10 @@
 #include "toolkit/TCounter.h"
 
 #include "framework/Globals.h"
-#include "toolkit/Ticks.h"
+#include "framework/TGame.h"
 
 void TCounter::Create(int ms, int activate) {
-    CounterLength = static_cast<int>(MsToTicks(static_cast<float>(ms)));
+    CounterLength = static_cast<int>(Game->CalcAnimLength(static_cast<float>(ms)));
     if (activate) Activate();
 }
 

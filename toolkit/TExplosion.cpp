@@ -1,11 +1,11 @@
 #include "toolkit/TExplosion.h"
 
 #include "framework/Globals.h"
+#include "framework/TGame.h"
 #include "toolkit/TExplosionList.h"
-#include "toolkit/Ticks.h"
 
 void TExplosion::StartAnim(int ms, int frames) {
-    AnimLength = static_cast<int>(MsToTicks(static_cast<float>(ms)));
+    AnimLength = static_cast<int>(Game->CalcAnimLength(static_cast<float>(ms)));
     AnimCounter = static_cast<float>(AnimLength);
     FramesTotal = frames;
     frame = 0;

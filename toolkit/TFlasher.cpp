@@ -1,16 +1,16 @@
 #include "toolkit/TFlasher.h"
 
 #include "framework/Globals.h"
-#include "toolkit/Ticks.h"
+#include "framework/TGame.h"
 #include "toolkit/ToolkitSound.h"
 
 void TFlasher::Create(int totalMs, int onMs, int offMs, int delayMs) {
-    AnimCounter = MsToTicks(static_cast<float>(totalMs));
-    OnLength = static_cast<int>(MsToTicks(static_cast<float>(onMs)));
-    OffLength = static_cast<int>(MsToTicks(static_cast<float>(offMs)));
+    AnimCounter = Game->CalcAnimLength(static_cast<float>(totalMs));
+    OnLength = static_cast<int>(Game->CalcAnimLength(static_cast<float>(onMs)));
+    OffLength = static_cast<int>(Game->CalcAnimLength(static_cast<float>(offMs)));
     FlashCounter = static_cast<float>(OnLength);
     FlashState = 1;
-    DelayEnd = static_cast<int>(AnimCounter - MsToTicks(static_cast<float>(delayMs)));
+    DelayEnd = static_cast<int>(AnimCounter - Game->CalcAnimLength(static_cast<float>(delayMs)));
 }
 
 int TFlasher::Manage() {

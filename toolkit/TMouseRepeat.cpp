@@ -2,7 +2,6 @@
 
 #include "framework/Globals.h"
 #include "framework/TGame.h"
-#include "toolkit/Ticks.h"
 
 void TMouseRepeat::Create(int initialMs, int repeatMs) {
     InitialDelayLength = initialMs;
@@ -25,18 +24,18 @@ int TMouseRepeat::Step(bool down) {
     }
     if (!LastState) {
         LastState = 1;
-        InitialDelayCounter = MsToTicks(static_cast<float>(InitialDelayLength));
+        InitialDelayCounter = Game->CalcAnimLength(static_cast<float>(InitialDelayLength));
         DelayCounter = 0;
         return 1;
     }
     if (InitialDelayCounter > 0) {
         InitialDelayCounter -= Delta;
         if (InitialDelayCounter > 0) return 0;
-        DelayCounter = MsToTicks(static_cast<float>(DelayLength));
+        DelayCounter = Game->CalcAnimLength(static_cast<float>(DelayLength));
         return 2;
     }
     DelayCounter -= Delta;
     if (DelayCounter > 0) return 0;
-    DelayCounter += MsToTicks(static_cast<float>(DelayLength));
+    DelayCounter += Game->CalcAnimLength(static_cast<float>(DelayLength));
     return 2;
 }

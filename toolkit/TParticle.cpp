@@ -7,7 +7,6 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TParticleGenerator.h"
 #include "toolkit/TParticleList.h"
-#include "toolkit/Ticks.h"
 
 TParticle::~TParticle() = default;
 
@@ -21,8 +20,8 @@ std::shared_ptr<TParticle> TParticle::CreateSpecial(std::shared_ptr<TGameImage> 
     p->SetPosition(px, py);
     p->dx = vx;
     p->dy = vy;
-    if (lifeMs > 0) p->LifeCounter = MsToTicks(lifeMs);
-    p->FadeLength = p->FadeCounter = MsToTicks(std::trunc(fadeMs));
+    if (lifeMs > 0) p->LifeCounter = Game->CalcAnimLength(lifeMs);
+    p->FadeLength = p->FadeCounter = Game->CalcAnimLength(std::trunc(fadeMs));
     if (p->FadeLength > 0) p->UseAlpha = 1;
     p->DoLightBlend = lightBlend;
     p->ygravity = gravity;
@@ -38,13 +37,13 @@ std::shared_ptr<TParticle> TParticle::CreateSpecial(std::shared_ptr<TGameImage> 
 }
 
 void TParticle::SetDelay(float ms) {
-    DelayCounter = MsToTicks(ms);
+    DelayCounter = Game->CalcAnimLength(ms);
     if (DelayCounter > 0) Hidden = 1;
 }
 
 std::shared_ptr<TParticlePhase> TParticle::AddPhase(float ms) {
     auto phase = std::make_shared<TParticlePhase>();
-    phase->Length = MsToTicks(ms);
+    phase->Length = Game->CalcAnimLength(ms);
     PhaseList.push_back(phase);
     return phase;
 }
@@ -105,9 +104,9 @@ void TParticle::SetColorFade(const TColor& colour, float dR, float dG, float dB)
 
 void TParticle::SetFade(float inMs, float sustainMs, float outMs, float initialAlpha,
                         float sustainAlpha) {
-    FadeInLength = MsToTicks(inMs);
-    FadeSustainCounter = MsToTicks(sustainMs);
-    FadeLength = MsToTicks(outMs);
+    FadeInLength = Game->CalcAnimLength(inMs);
+    FadeSustainCounter = Game->CalcAnimLength(sustainMs);
+    FadeLength = Game->CalcAnimLength(outMs);
     if (inMs > 0) {
         FadeIn = 1;
         Alpha = 0;

@@ -1,7 +1,7 @@
 #include "toolkit/TParticleGenerator.h"
 
 #include "framework/Globals.h"
-#include "toolkit/Ticks.h"
+#include "framework/TGame.h"
 
 std::shared_ptr<TParticleGenerator> TParticleGenerator::Create(
     float px, float py, int qty, float intervalMs, std::function<void(TParticleGenerator&)> makeFn,
@@ -10,7 +10,7 @@ std::shared_ptr<TParticleGenerator> TParticleGenerator::Create(
     g->x = px;
     g->y = py;
     g->Qty = qty - 1;
-    g->Interval = g->IntervalCounter = MsToTicks(intervalMs);
+    g->Interval = g->IntervalCounter = Game->CalcAnimLength(intervalMs);
     g->MakeParticleFunction = std::move(makeFn);
     g->Data1 = data1;
     g->Data2 = data2;

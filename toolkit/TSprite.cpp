@@ -8,7 +8,6 @@
 #include "framework/TGameImage.h"
 #include "framework/TRandom.h"
 #include "toolkit/TLabel.h"
-#include "toolkit/Ticks.h"
 
 namespace {
 float SinDeg(float d) {
@@ -486,7 +485,7 @@ void TSprite::SetupAnim(int frames, int ms, int dir, int reverse, int randomStar
                         int loop) {
     frame = 0;
     FramesTotal = frames;
-    AnimLength = static_cast<int>(MsToTicks(static_cast<float>(ms)));
+    AnimLength = static_cast<int>(Game->CalcAnimLength(static_cast<float>(ms)));
     AnimCounterDir = dir;
     AnimReverse = reverse;
     PingPong = pingPong;
@@ -507,7 +506,7 @@ void TSprite::SetupRotation(float rotationSpeed, int ms, int loop, int randomSta
         RotationLoop = 1;
         if (randomStart) Rotation = EffectsRandom.RndFloat(0, 360);
     } else {
-        RotationLength = static_cast<int>(MsToTicks(static_cast<float>(ms)));
+        RotationLength = static_cast<int>(Game->CalcAnimLength(static_cast<float>(ms)));
         RotationCounter = static_cast<float>(RotationLength);
     }
 }
@@ -515,6 +514,6 @@ void TSprite::SetupRotation(float rotationSpeed, int ms, int loop, int randomSta
 void TSprite::SetupScale(float sxSpeed, float sySpeed, int ms) {
     ScaleXSpeed = sxSpeed;
     ScaleYSpeed = sySpeed;
-    ScaleLength = static_cast<int>(MsToTicks(static_cast<float>(ms)));
+    ScaleLength = static_cast<int>(Game->CalcAnimLength(static_cast<float>(ms)));
     ScaleCounter = static_cast<float>(ScaleLength);
 }

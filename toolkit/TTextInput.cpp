@@ -8,7 +8,6 @@
 #include "framework/TGame.h"
 #include "toolkit/ImageFontText.h"
 #include "toolkit/TextState.h"
-#include "toolkit/Ticks.h"
 #include "toolkit/ToolkitSound.h"
 
 namespace {
@@ -89,7 +88,7 @@ void TTextInput::Reset() {
 }
 
 void TTextInput::SetCursorFlashSpeed(int ms) {
-    CursorFlashSpeed = static_cast<int>(MsToTicks(static_cast<float>(ms)));
+    CursorFlashSpeed = static_cast<int>(Game->CalcAnimLength(static_cast<float>(ms)));
 }
 
 void TTextInput::Finish() {

@@ -30,7 +30,7 @@ TEST_F(BirdTest, StagesBurnOneTargetEvery500Ms) {
         EXPECT_EQ(PlayState.HUDPowerupBlockInput, 1);
         EXPECT_EQ(PlayState.undoEnabled, 0);
         EXPECT_EQ(used, std::vector<TPowerupKind>{TPowerupKind::Phoenix});
-        int stage = static_cast<int>(TCard::Steps(TBirdHUD::STAGE_LENGTH));
+        int stage = static_cast<int>(Game->CalcAnimLength(TBirdHUD::STAGE_LENGTH));
         for (int s = 0; s < k.stages; ++s) {
             // Stage s has burnt targets 0..s and left the rest alone.
             for (int t = 0; t < k.stages; ++t)
@@ -67,7 +67,7 @@ TEST_F(BirdTest, LevelTwoWithOneCandidateBurnsOneCardAndFinishesAfterOneStage) {
     EXPECT_FALSE(List().Find(only.get()));
     EXPECT_GT(under->flipCounter, 0);  // the card it covered turns over
     EXPECT_EQ(Heard("phoenixfire"), 1);
-    int stage = static_cast<int>(TCard::Steps(TBirdHUD::STAGE_LENGTH));
+    int stage = static_cast<int>(Game->CalcAnimLength(TBirdHUD::STAGE_LENGTH));
     Tick(stage - 1);
     EXPECT_EQ(Bird().m_Active, 1);
     Tick(1);

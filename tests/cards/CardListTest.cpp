@@ -302,7 +302,7 @@ TEST_F(CardListTest, StockDrawByClickOrSpaceWaitsForTheDelay) {
     EXPECT_GT(six->wiggleCounter, 0);  // the 6 could have gone on the 5
     EXPECT_EQ(PlayState.BlockTableauInput, 1);
     EXPECT_EQ(Level().topStockCard, stock[1]);
-    EXPECT_FLOAT_EQ(PlayState.StockPileDelay, TCard::Steps(200));
+    EXPECT_FLOAT_EQ(PlayState.StockPileDelay, Game->CalcAnimLength(200));
 
     // The space bar draws too, but not before the delay has run out.
     KeyHitCounts[platform::keys::SPACE] = 1;

@@ -128,7 +128,7 @@ TEST_F(CardTest, FlipTurnsTheFaceAtHalfWayAndNarrows) {
     auto c = AddTableau(4, 300, 300, 0);
     c->StartFlipAnim(1);
     EXPECT_EQ(PlayState.flipSoundTrigger, 1);
-    float steps = TCard::Steps(TCard::FLIP_ANIM_LENGTH);  // 60 at 5 ms a step
+    float steps = Game->CalcAnimLength(TCard::FLIP_ANIM_LENGTH);  // 60 at 5 ms a step
     ASSERT_FLOAT_EQ(steps, 60.0f);
     for (int i = 0; i < 30; ++i) c->Manage();
     EXPECT_EQ(c->faceUp, 0);  // ratio exactly 0.5: not yet past it

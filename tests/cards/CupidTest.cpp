@@ -86,7 +86,7 @@ TEST_F(CupidTest, AnArrowTakesTheCardOffWithoutPlayingIt) {
     EXPECT_EQ(PlayState.undoEnabled, 0);
     EXPECT_EQ(used, std::vector<TPowerupKind>{TPowerupKind::Cupid});
     // The arrow flies its time, counted from the click's step.
-    int ticks = static_cast<int>(std::ceil(TCard::Steps(
+    int ticks = static_cast<int>(std::ceil(Game->CalcAnimLength(
         TCupidHUD::ArrowFlightMs(static_cast<int>(x), static_cast<int>(y), VirtualHeight))));
     Tick(ticks - 2);
     ASSERT_TRUE(List().Find(target.get()));
@@ -105,7 +105,7 @@ TEST_F(CupidTest, AnArrowTakesTheCardOffWithoutPlayingIt) {
     EXPECT_EQ(covered->inPlay, 1);
     // It burns away over 420 ms.
     EXPECT_EQ(THUDPowerup::BurningCards().size(), 1u);
-    Tick(static_cast<int>(TCard::Steps(THUDPowerup::BURN_LENGTH)));
+    Tick(static_cast<int>(Game->CalcAnimLength(THUDPowerup::BURN_LENGTH)));
     EXPECT_EQ(THUDPowerup::BurningCards().size(), 0u);
     EXPECT_TRUE(List().lastFlipped.empty());
 }

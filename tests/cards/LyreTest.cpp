@@ -60,7 +60,7 @@ TEST_F(LyreTest, TheSpinReturnsEveryCardToItsPlaceWithTheValuesDealtAgain) {
     for (const auto& c : Lyre().spinnable->cards) EXPECT_EQ(c->foundation, 0);
     EXPECT_EQ(Lyre().spinnable->Count(), 6 + 2 + 2);
 
-    int stage = static_cast<int>(TCard::Steps(TLyreHUD::STAGE_LENGTH));
+    int stage = static_cast<int>(Game->CalcAnimLength(TLyreHUD::STAGE_LENGTH));
     Tick(stage / 2);
     // Half way in: half the distance, turned a quarter of a turn in each card's direction.
     for (const auto& c : Lyre().spinnable->cards) {
