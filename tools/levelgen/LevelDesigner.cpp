@@ -38,7 +38,7 @@ bool AnyBorderline(const LevelFile& file) {
 
 bool InArea(const LayoutCard& c) {
     double l, t, r, b;
-    CardShape::Of(c).Bounds(l, t, r, b);
+    CardShape::Bounds(CardShape::Of(c), l, t, r, b);
     return l >= LayoutRules::AREA_LEFT + 2 && r <= LayoutRules::AREA_RIGHT - 2 &&
            t >= LayoutRules::AREA_TOP + 2 && b <= LayoutRules::AREA_BOTTOM - 2;
 }
@@ -310,7 +310,7 @@ bool LevelDesigner::Spread(std::vector<LayoutSlot>& slots, double areaW, double 
             c.y = static_cast<int>(std::lround(s.y * f));
             c.rotation = static_cast<int>(std::lround(s.rotation));
             double cl, ct, cr, cb;
-            CardShape::Of(c).Bounds(cl, ct, cr, cb);
+            CardShape::Bounds(CardShape::Of(c), cl, ct, cr, cb);
             l = std::min(l, cl);
             t = std::min(t, ct);
             r = std::max(r, cr);
@@ -345,7 +345,7 @@ bool LevelDesigner::FitToArea(std::vector<LayoutSlot>& slots, bool spread) {
             c.y = static_cast<int>(std::lround(s.y));
             c.rotation = static_cast<int>(std::lround(s.rotation));
             double cl, ct, cr, cb;
-            CardShape::Of(c).Bounds(cl, ct, cr, cb);
+            CardShape::Bounds(CardShape::Of(c), cl, ct, cr, cb);
             l = std::min(l, cl);
             t = std::min(t, ct);
             r = std::max(r, cr);
@@ -575,7 +575,9 @@ bool LevelDesigner::PlaceSpecials(LevelFile& file, int chapter, int hand, Layout
                     const double px = probe.x - 90 + gx * 20, py = probe.y - 90 + gy * 20;
                     bool under = false;
                     for (const LayoutCard& c : file.cards)
-                        under = under || CardShape::Of(c).Contains(px, py);
+                        under =
+                            under || THandRules::Contains(CardShape::Of(c), static_cast<float>(px),
+                                                          static_cast<float>(py));
                     hidden += under ? 1 : 0;
                 }
             }
