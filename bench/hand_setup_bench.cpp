@@ -1,7 +1,8 @@
 // Setting up every hand of the game: the median and worst time to deal a hand (load plus all
 // retries) over the 180 layouts, the attempts the checks took, and how much of each chapter's
 // tableau a simple greedy player clears (the difficulty curve).
-//   build/bench_hand_setup_bench [seeds per hand]
+//   build/bench_hand_setup_bench [seeds per hand] [hands]
+// With "hands" each hand's share follows the table, for tuning the layouts.
 // Targets: under 2 ms median and under 100 ms worst.
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,6 +41,7 @@ double Percentile(std::vector<double> v, double p) {
 
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const bool perHand = argc > 2 && std::string(argv[2]) == "hands";
     // Logic only: no window, and cards need no pictures.
     GraphicsOpen = 0;
     FatalMissingAssets = 0;
@@ -56,12 +58,13 @@ int main(int argc, char** argv) {
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
     std::vector<double> times, attempts;
-    std::vector<std::string> rows;
+    std::vector<std::string> rows, handRows;
     for (int chapter = 1; chapter <= 20; ++chapter) {
         std::vector<double> chapterAttempts;
         double cleared = 0;
         int played = 0;
         for (int hand = 1; hand <= handsPerChapter[chapter - 1]; ++hand) {
+            double handCleared = 0;
             for (int s = 0; s < seeds; ++s) {
                 RulesRandom.Seed(static_cast<uint64_t>(chapter * 1000 + hand * 10 + s));
                 ResetCardsModule();
@@ -74,8 +77,13 @@ int main(int argc, char** argv) {
                 attempts.push_back(n);
                 chapterAttempts.push_back(n);
                 cleared += r.Cleared();
+                handCleared += r.Cleared();
                 played++;
             }
+            char row[64];
+            std::snprintf(row, sizeof row, "%d-%d  %3.0f%%", chapter, hand,
+                          100.0 * handCleared / seeds);
+            handRows.emplace_back(row);
         }
         char row[96];
         std::snprintf(row, sizeof row, "%7d  %5d  %15.0f  %21.0f%%", chapter,
@@ -89,6 +97,8 @@ int main(int argc, char** argv) {
     close(console);
     std::printf("chapter  hands  median attempts  cleared by greedy play\n");
     for (const std::string& row : rows) std::printf("%s\n", row.c_str());
+    if (perHand)
+        for (const std::string& row : handRows) std::printf("%s\n", row.c_str());
     std::printf("hands dealt: %zu (%d seeds each)\n", times.size(), seeds);
     std::printf("set-up time: median %.3f ms, worst %.3f ms (targets < 2 and < 100)\n",
                 Percentile(times, 0.5), Percentile(times, 1.0));

@@ -1,6 +1,7 @@
 #include "cards/TCard.h"
 
 #include <cmath>
+#include <vector>
 
 #include "cards/TCardLinks.h"
 #include "cards/TCardList.h"
@@ -29,34 +30,6 @@ platform::Graphics* Gfx() {
     return Game && Game->Gfx ? Game->Gfx.get() : nullptr;
 }
 
-struct Pt {
-    float x, y;
-};
-
-void Corners(float cx, float cy, float w, float h, float rot, Pt out[4]) {
-    float c = std::cos(Rad(rot)), s = std::sin(Rad(rot));
-    const float hx[4] = {-w / 2, w / 2, w / 2, -w / 2};
-    const float hy[4] = {-h / 2, -h / 2, h / 2, h / 2};
-    for (int i = 0; i < 4; ++i) out[i] = {cx + hx[i] * c - hy[i] * s, cy + hx[i] * s + hy[i] * c};
-}
-
-float Cross(Pt o, Pt a, Pt b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-// Proper crossing of segments ab and cd (touching ends do not count).
-bool Crosses(Pt a, Pt b, Pt c, Pt d) {
-    float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
-    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
-}
-
-bool Contains(float cx, float cy, float w, float h, float rot, Pt p) {
-    float c = std::cos(Rad(rot)), s = std::sin(Rad(rot));
-    float px = p.x - cx, py = p.y - cy;
-    float u = px * c + py * s, v = -px * s + py * c;
-    return std::fabs(u) <= w / 2 && std::fabs(v) <= h / 2;
-}
-
 }  // namespace
 
 TCard::TCard() = default;
@@ -71,44 +44,24 @@ std::shared_ptr<TCard> TCard::CreateWildCard(int v) {
 
 // --- Geometry -------------------------------------------------------------------------
 
-bool TCard::RectsOverlap(float x1, float y1, float w1, float h1, float r1, float x2, float y2,
-                         float w2, float h2, float r2) {
-    Pt a[4], b[4];
-    Corners(x1, y1, w1, h1, r1, a);
-    Corners(x2, y2, w2, h2, r2, b);
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            if (Crosses(a[i], a[(i + 1) % 4], b[j], b[(j + 1) % 4])) return true;
-    // No edge crosses: one lies wholly inside the other or they are apart.
-    if (w1 * h1 >= w2 * h2) {
-        for (const Pt& p : b)
-            if (Contains(x1, y1, w1, h1, r1, p)) return true;
-    } else {
-        for (const Pt& p : a)
-            if (Contains(x2, y2, w2, h2, r2, p)) return true;
-    }
-    return false;
+THandRules::Shape TCard::Footprint() const {
+    return {x, y, static_cast<float>(visibleW), static_cast<float>(visibleH), Rotation};
 }
 
 bool TCard::Overlaps(const TCard& o) const {
-    return RectsOverlap(x, y, static_cast<float>(visibleW), static_cast<float>(visibleH), Rotation,
-                        o.x, o.y, static_cast<float>(o.visibleW), static_cast<float>(o.visibleH),
-                        o.Rotation);
+    return THandRules::Overlap(Footprint(), o.Footprint());
 }
 
-int TCard::IsUnblocked(const TCardList* test) const {
-    if (test) {
-        if (testLockCounter > 0) return 0;
-    } else if (lockCounter > 0) {
-        return 0;
-    }
-    const TCardList* list = test ? test : List();
-    if (!list) return 1;
-    for (const auto& c : list->cards) {
-        if (c.get() == this || !c->tableau || c->listPosition <= listPosition) continue;
-        if (Overlaps(*c)) return 0;
-    }
-    return 1;
+int TCard::IsUnblocked() const {
+    const TCardList* list = List();
+    std::vector<int> over;  // later tableau cards lying on this one
+    if (list)
+        for (size_t k = 0; k < list->cards.size(); ++k) {
+            const auto& c = list->cards[k];
+            if (c.get() == this || !c->tableau || c->listPosition <= listPosition) continue;
+            if (Overlaps(*c)) over.push_back(static_cast<int>(k));
+        }
+    return THandRules::IsFree(lockCounter, over, {}) ? 1 : 0;
 }
 
 int TCard::IsBottomOfStack() const {
@@ -123,10 +76,7 @@ int TCard::IsBottomOfStack() const {
 
 int TCard::MouseOver(float mx, float my, int onlyInPlay) const {
     if (onlyInPlay && !inPlay) return 0;
-    return Contains(x, y, static_cast<float>(visibleW), static_cast<float>(visibleH), Rotation,
-                    {mx, my})
-               ? 1
-               : 0;
+    return THandRules::Contains(Footprint(), mx, my) ? 1 : 0;
 }
 
 int TCard::UpdateMouseOver(float mx, float my) {

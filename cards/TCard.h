@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "cards/THandRules.h"
 #include "toolkit/TSprite.h"
 
 class TCardList;
@@ -12,8 +13,8 @@ class TGameImage;
 // moves and animates itself; the play rule lives in the card list and the play screen.
 class TCard : public TSprite {
 public:
-    static constexpr int WIDTH = 86;
-    static constexpr int HEIGHT = 128;
+    static constexpr int WIDTH = THandRules::CARD_WIDTH;
+    static constexpr int HEIGHT = THandRules::CARD_HEIGHT;
     static constexpr int HALF_WIDTH = 43;
     static constexpr int HALF_HEIGHT = 64;
     static constexpr int SPECIAL_KEY = 1;
@@ -117,8 +118,8 @@ public:
     virtual float GetTableauToFoundationAnimRatio() const;
     virtual void InvalidClick();
     virtual int IsBottomOfStack() const;
-    // Against the level's card list, or against test (the solvability check's list).
-    virtual int IsUnblocked(const TCardList* test = nullptr) const;
+    // No lock counter and no later tableau card of the level's list lying on it.
+    virtual int IsUnblocked() const;
     virtual std::shared_ptr<TCard> MakeCopy() const;
     virtual void Manage();
     virtual void ManageAnims();
@@ -179,9 +180,8 @@ public:
     bool IsFlipping() const;
     bool IsJoker() const { return wildcard && value == 0; }
 
-    // Whether two rotated rectangles (centre, size, angle in degrees) overlap.
-    static bool RectsOverlap(float x1, float y1, float w1, float h1, float r1, float x2, float y2,
-                             float w2, float h2, float r2);
+    // Where the card lies on the table, for the hand's rules.
+    THandRules::Shape Footprint() const;
     bool Overlaps(const TCard& other) const;
 
 private:

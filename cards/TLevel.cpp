@@ -9,6 +9,7 @@
 
 #include "cards/ShopItemID.h"
 #include "cards/TCardLinks.h"
+#include "cards/THandRules.h"
 #include "cards/TPlayState.h"
 #include "framework/Globals.h"
 #include "framework/Messages.h"
@@ -142,13 +143,6 @@ int TLevel::CountTableauSpecial() const {
     int n = 0;
     for (const auto& c : cardList->cards)
         if (c->tableau && c->specialType != 0) n++;
-    return n;
-}
-
-int TLevel::CountUnblockedLocks(const TCardList& locks, const TCardList& test) const {
-    int n = 0;
-    for (const auto& l : locks.cards)
-        if (l->IsUnblocked(&test)) n++;
     return n;
 }
 
@@ -614,73 +608,22 @@ void TLevel::DrawTableau() {
 // --- Solvability of the lock counters ---------------------------------------------------
 
 bool TLevel::RegalLocksAreBeatable(int verbose) {
-    auto log = [verbose](const std::string& line) {
-        if (verbose) std::cout << line << std::endl;
-    };
-    auto regal = GetRegalList();
-    if (regal->Count() == 0) return true;
+    if (GetRegalList()->Count() == 0) return true;
     cardList->CalcListPositions();
-    TCardList test;
-    for (const auto& c : cardList->cards)
-        if (c->tableau) test.AddLast(c);
-    auto locks = GetLockList();
-    int n = CountUnblockedLocks(*locks, test);
-    log("PLAYABLE LOCKS=" + std::to_string(n));
-    int sum = 0;
-    auto freeNow = [&test](const TCard& c) { return c.inPlay || c.IsUnblocked(&test); };
-    while (regal->Count() > 0) {
-        for (;;) {
-            int removed = 0;
-            for (const auto& e : std::vector<CardPtr>(test.cards)) {
-                if (!test.Find(e.get())) continue;  // taken as a lock earlier in this pass
-                if (e->testLockCounter != 0 || !freeNow(*e)) continue;
-                if (Ordinary(*e) || e->wildcard || e->specialType == TCard::SPECIAL_EVENT) {
-                    if (e->IsCourt()) sum += e->testBow ? 2 : 1;
-                    test.Remove(e.get());
-                    removed++;
-                } else if (e->specialType == TCard::SPECIAL_KEY) {
-                    if (n < 1) {
-                        if (locks->Count() > 0) continue;  // a lock may come free later
-                        log("THROW AWAY KEY");
-                        test.Remove(e.get());
-                        removed++;
-                        continue;
-                    }
-                    CardPtr lock;
-                    for (const auto& l : locks->cards)
-                        if (freeNow(*l)) {
-                            lock = l;
-                            break;
-                        }
-                    if (!lock) continue;
-                    locks->Remove(lock.get());
-                    test.Remove(lock.get());
-                    log("LOCK REMOVED");
-                    n--;
-                    log("PLAYABLE LOCKS=" + std::to_string(n));
-                    test.Remove(e.get());
-                    removed++;
-                } else if (e->specialType == TCard::SPECIAL_STORY) {
-                    // Uncovering a story item takes it off the table.
-                    test.Remove(e.get());
-                    removed++;
-                }
-            }
-            log("CARDS REMOVED=" + std::to_string(removed) +
-                " LEFT=" + std::to_string(test.Count()));
-            if (removed > 0 && locks->Count() > 0) n = CountUnblockedLocks(*locks, test);
-            if (removed == 0 || test.Count() == 0) break;
-        }
-        log("ROYAL CARDS AVAILABLE=" + std::to_string(sum));
-        int freed = 0;
-        for (const auto& r : std::vector<CardPtr>(regal->cards)) {
-            if (r->testLockCounter > sum) continue;
-            log("REGAL REMOVED: Value=" + std::to_string(r->testLockCounter));
-            r->testLockCounter = 0;
-            regal->Remove(r.get());
-            freed++;
-        }
-        if (freed == 0) return false;
+    std::vector<THandRules::Card> table;
+    for (const auto& c : cardList->cards) {
+        if (!c->tableau) continue;
+        THandRules::Card r;
+        r.shape = c->Footprint();
+        r.kind = c->specialType ? static_cast<THandRules::Kind>(c->specialType)
+                                : (c->wildcard ? THandRules::WILDCARD : THandRules::ORDINARY);
+        r.value = c->value;
+        r.bow = c->testBow;
+        r.lockCounter = c->testLockCounter;
+        r.inPlay = c->inPlay != 0;
+        table.push_back(r);
     }
-    return true;
+    THandRules::Log log;
+    if (verbose) log = [](const std::string& line) { std::cout << line << std::endl; };
+    return THandRules::LockCountersBeatable(table, log);
 }

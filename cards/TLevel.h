@@ -53,7 +53,6 @@ public:
     int CountLocks(int inPlayOnly, const TCardList* list = nullptr) const;
     int CountMoving(int countFlips) const;
     int CountTableauSpecial() const;
-    int CountUnblockedLocks(const TCardList& locks, const TCardList& test) const;
     int CountValidPlays() const;
     void CreateBonusStockCard(int value, int firstIndex);
     void Draw();

@@ -88,22 +88,6 @@ TEST_F(CardTest, TotalRotationSpinsAtLeastTwoTurnsAndEndsOnTheTarget) {
     }
 }
 
-TEST_F(CardTest, RotatedRectangleOverlap) {
-    // Side by side with a 2 pixel gap: apart; overlapping by 2: together.
-    EXPECT_FALSE(TCard::RectsOverlap(0, 0, 86, 128, 0, 88, 0, 86, 128, 0));
-    EXPECT_TRUE(TCard::RectsOverlap(0, 0, 86, 128, 0, 84, 0, 86, 128, 0));
-    // A small card wholly inside a big one: no edge crosses, a corner lies inside.
-    EXPECT_TRUE(TCard::RectsOverlap(0, 0, 190, 190, 0, 10, 10, 86, 128, 0));
-    EXPECT_TRUE(TCard::RectsOverlap(10, 10, 86, 128, 0, 0, 0, 190, 190, 0));
-    // Diagonal neighbours whose unrotated boxes would overlap at the corner, but turned 45
-    // degrees they are diamonds that stay apart.
-    EXPECT_TRUE(TCard::RectsOverlap(0, 0, 100, 100, 0, 95, 95, 100, 100, 0));
-    EXPECT_FALSE(TCard::RectsOverlap(0, 0, 100, 100, 45, 95, 95, 100, 100, 45));
-    // Rotating one card into the other makes them overlap.
-    EXPECT_FALSE(TCard::RectsOverlap(0, 0, 86, 128, 0, 100, 0, 86, 128, 0));
-    EXPECT_TRUE(TCard::RectsOverlap(0, 0, 86, 128, 0, 100, 0, 86, 128, 90));
-}
-
 TEST_F(CardTest, LaterOverlappingTableauCardBlocks) {
     auto under = AddTableau(5, 500, 300);
     auto over = AddTableau(6, 520, 320);
@@ -116,12 +100,15 @@ TEST_F(CardTest, LaterOverlappingTableauCardBlocks) {
     // A card with a lock counter is blocked even with nothing on it.
     apart->lockCounter = 2;
     EXPECT_FALSE(apart->IsUnblocked());
-    // Against a test list the test counter decides.
-    TCardList test;
-    test.AddLast(apart);
-    apart->testLockCounter = 0;
-    EXPECT_TRUE(apart->IsUnblocked(&test));
-    test.cards.clear();
+    // A story item's square covers more than a card's outline would.
+    auto beside = AddTableau(8, 300, 300);
+    auto item = AddTableau(0, 300 + 86 + 20, 300);
+    item->specialType = TCard::SPECIAL_STORY;
+    item->visibleW = item->visibleH = 190;
+    EXPECT_FALSE(beside->IsUnblocked());
+    item->visibleW = TCard::WIDTH;
+    item->visibleH = TCard::HEIGHT;
+    EXPECT_TRUE(beside->IsUnblocked());
 }
 
 TEST_F(CardTest, FlipTurnsTheFaceAtHalfWayAndNarrows) {

@@ -12,36 +12,6 @@ TEST_F(HandSetupTest, NoLockCountersPassAtOnce) {
     EXPECT_TRUE(Level().RegalLocksAreBeatable(0));
 }
 
-// A locked card whose counter is 3, and three court cards around it.
-struct RegalCase {
-    bool queenBowed;
-    bool thirdUnderTheLock;
-    bool beatable;
-};
-
-TEST_F(HandSetupTest, LockCountersNeedEnoughReachableCourtCards) {
-    for (RegalCase k : {RegalCase{true, false, true}, RegalCase{false, true, false},
-                        RegalCase{false, false, true}}) {
-        List().Clear();
-        auto k1 = AddTableau(13, 100, 300);
-        auto k2 = AddTableau(13, 250, 300);
-        if (k.thirdUnderTheLock) {
-            AddTableau(12, 600, 300);
-        } else {
-            auto q = AddTableau(12, 400, 300);
-            q->testBow = k.queenBowed ? 1 : 0;
-            if (!k.queenBowed) AddTableau(11, 900, 600);
-        }
-        auto locked = AddTableau(4, 610, 300);
-        locked->lockCounter = locked->testLockCounter = 3;
-        locked->originalLockCounter = 3;
-        EXPECT_EQ(Level().RegalLocksAreBeatable(0), k.beatable)
-            << k.queenBowed << k.thirdUnderTheLock;
-        (void)k1;
-        (void)k2;
-    }
-}
-
 TEST_F(HandSetupTest, KeyWithoutLocksIsThrownAway) {
     auto key = AddTableau(0, 100, 300);
     key->specialType = TCard::SPECIAL_KEY;

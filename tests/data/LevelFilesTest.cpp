@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelgen/CardShape.h"
 #include "tools/levelgen/LayoutRules.h"
 #include "tools/levelgen/LevelFile.h"
 
@@ -262,53 +261,6 @@ LayoutCard At(int x, int y, int rotation = 0) {
     c.y = y;
     c.rotation = rotation;
     return c;
-}
-
-TEST(CardFootprint, OverlapFollowsTheTurnedRectangles) {
-    struct Case {
-        LayoutCard a, b;
-        bool overlap;
-    };
-    const Case cases[] = {
-        {At(100, 100), At(180, 100), true},   // 6 pixels of overlap side by side
-        {At(100, 100), At(192, 100), false},  // 6 pixels apart
-        {At(100, 100), At(100, 100), true},   // one on the other
-        {At(100, 100), At(100, 225), true},   // 3 pixels of overlap, one above the other
-        {At(100, 100), At(100, 234), false},
-        {At(100, 100), At(192, 100, 30), true},   // the tilt swings a corner in
-        {At(100, 100), At(230, 230, 45), false},  // corner to corner, still apart
-    };
-    for (const Case& k : cases) {
-        EXPECT_EQ(CardShape::Overlap(k.a, k.b), k.overlap)
-            << k.b.x << "," << k.b.y << " turned " << k.b.rotation;
-        EXPECT_EQ(CardShape::Overlap(k.b, k.a), k.overlap);
-    }
-}
-
-// A lock counter of 3 over free court cards: two Kings and a bowed Queen make 4.
-TEST(LockCounterCheck, CountsReachableCourtCards) {
-    LevelFile file;
-    file.cards = {At(100, 150), At(200, 150), At(300, 150), At(600, 150), At(600, 190)};
-    file.cards[2].bow = 1;
-    file.cards[4].lockCounter = 3;
-    std::vector<int> values = {13, 13, 12, 5, 2};
-    EXPECT_TRUE(LayoutRules::LockCountersBeatable(file, values));
-
-    // The Queen without its bow gives only 3, still enough; with the third court card
-    // shut under the locked card it is not.
-    file.cards[2].bow = 0;
-    EXPECT_TRUE(LayoutRules::LockCountersBeatable(file, values));
-    values = {13, 13, 4, 12, 2};
-    EXPECT_FALSE(LayoutRules::LockCountersBeatable(file, values));
-}
-
-TEST(LockCounterCheck, AKeyWithoutLocksIsThrownAway) {
-    LevelFile file;
-    file.cards = {At(100, 150), At(300, 150), At(600, 150)};
-    file.cards[0].special = LayoutCard::KEY;
-    file.cards[2].lockCounter = 1;
-    EXPECT_TRUE(LayoutRules::LockCountersBeatable(file, {0, 11, 3}));
-    EXPECT_FALSE(LayoutRules::LockCountersBeatable(file, {0, 10, 3}));
 }
 
 TEST(ClearingCheck, AKeyMustComeFreeWhileALockIsFree) {

@@ -1,30 +1,25 @@
 #pragma once
 
 #include "LayoutCard.h"
+#include "cards/THandRules.h"
 
-// The footprint of a tableau card: a rectangle of the card's size turned about its centre.
-// Covering is decided by these footprints overlapping, as in play.
+// The footprint of a tableau card as the game sees it: the card's size (a story item's hit box
+// is square) turned about its centre. Covering is the game's own rule from THandRules.
 class CardShape {
 public:
-    static constexpr int WIDTH = 86;
-    static constexpr int HEIGHT = 128;
-    static constexpr int STORY_SIZE = 190;  // a story item's hit box is square
+    static constexpr int WIDTH = THandRules::CARD_WIDTH;
+    static constexpr int HEIGHT = THandRules::CARD_HEIGHT;
+    static constexpr int STORY_SIZE = THandRules::STORY_SIZE;
 
-    double cx = 0, cy = 0, halfW = 0, halfH = 0, angle = 0;  // angle in radians
-
-    // margin grows (or, negative, shrinks) both half sizes.
-    static CardShape Of(const LayoutCard& card, double margin = 0);
-
-    void Corners(double xs[4], double ys[4]) const;
-    bool Contains(double x, double y) const;
-    // Edges crossing, or the larger rectangle holding a corner of the other.
-    bool Overlaps(const CardShape& other) const;
+    // margin grows (or, negative, shrinks) each side.
+    static THandRules::Shape Of(const LayoutCard& card, double margin = 0);
 
     // The axis-aligned box around the turned rectangle.
-    void Bounds(double& left, double& top, double& right, double& bottom) const;
+    static void Bounds(const THandRules::Shape& shape, double& left, double& top, double& right,
+                       double& bottom);
 
     static bool Overlap(const LayoutCard& a, const LayoutCard& b, double margin = 0) {
-        return Of(a, margin).Overlaps(Of(b, margin));
+        return THandRules::Overlap(Of(a, margin), Of(b, margin));
     }
     // True when the answer changes with a couple of pixels either way: two cards that only
     // touch, which a reader could count either way.

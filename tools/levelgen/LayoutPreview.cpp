@@ -47,12 +47,12 @@ void DrawCards(cairo_t* cr, const LevelFile& file) {
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     for (size_t i = 0; i < file.cards.size(); ++i) {
         const LayoutCard& c = file.cards[i];
-        const CardShape s = CardShape::Of(c);
+        const THandRules::Shape s = CardShape::Of(c);
         const bool covered = !cover[i].empty();
         cairo_save(cr);
         cairo_translate(cr, c.x, c.y);
-        cairo_rotate(cr, s.angle);
-        const double w = s.halfW * 2, h = s.halfH * 2;
+        cairo_rotate(cr, s.rotation * M_PI / 180.0);
+        const double w = s.w, h = s.h;
         double r = 0.96, g = 0.94, b = 0.86;
         std::string mark;
         if (c.special == LayoutCard::KEY) {

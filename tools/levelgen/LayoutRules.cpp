@@ -8,22 +8,9 @@
 
 namespace {
 
-bool IsCourt(int value) {
-    return value >= 11 && value <= 13;
-}
-
 std::string Where(const std::string& name, const LayoutCard& c) {
     return name + (c.line > 0 ? ":" + std::to_string(c.line) : "") + ": ";
 }
-
-// Simulation state of one card in the lock-counter check.
-struct SimCard {
-    int index;
-    int kind;  // 0 ordinary, -1 wildcard, else the special kind
-    int value;
-    int bow;
-    int lockCounter;
-};
 
 }  // namespace
 
@@ -86,19 +73,14 @@ bool LayoutRules::Allows(Feature feature, int chapter, int hand) {
 }
 
 std::vector<std::vector<int>> LayoutRules::Coverers(const LevelFile& file) {
-    const int n = static_cast<int>(file.cards.size());
-    std::vector<std::vector<int>> out(n);
-    for (int i = 0; i < n; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            if (CardShape::Overlap(file.cards[i], file.cards[j])) out[i].push_back(j);
-        }
-    }
-    return out;
+    std::vector<THandRules::Shape> shapes;
+    for (const LayoutCard& c : file.cards) shapes.push_back(CardShape::Of(c));
+    return THandRules::Coverers(shapes);
 }
 
 int LayoutRules::CountFree(const LevelFile& file) {
     int n = 0;
-    for (const auto& c : Coverers(file)) n += c.empty() ? 1 : 0;
+    for (const auto& c : Coverers(file)) n += THandRules::IsFree(0, c, {}) ? 1 : 0;
     return n;
 }
 
@@ -106,12 +88,8 @@ bool LayoutRules::Clearable(const LevelFile& file) {
     const auto cover = Coverers(file);
     const int n = static_cast<int>(file.cards.size());
     std::vector<bool> gone(n, false);
-    auto isFree = [&](int i) {
-        for (int j : cover[i]) {
-            if (!gone[j]) return false;
-        }
-        return true;
-    };
+    // Lock counters left out: some deal can always open them.
+    auto isFree = [&](int i) { return THandRules::IsFree(0, cover[i], gone); };
     int left = n;
     bool progress = true;
     while (left > 0 && progress) {
@@ -142,80 +120,19 @@ bool LayoutRules::Clearable(const LevelFile& file) {
 }
 
 bool LayoutRules::LockCountersBeatable(const LevelFile& file, const std::vector<int>& values) {
-    const int n = static_cast<int>(file.cards.size());
-    std::vector<SimCard> s;
-    int regal = 0;
-    for (int i = 0; i < n; ++i) {
+    std::vector<THandRules::Card> table;
+    for (size_t i = 0; i < file.cards.size(); ++i) {
         const LayoutCard& c = file.cards[i];
-        const int kind = c.special != 0 ? c.special : (values[i] < 0 ? -1 : 0);
-        s.push_back({i, kind, values[i], c.bow, c.lockCounter});
-        regal += c.lockCounter > 0 ? 1 : 0;
+        THandRules::Card r;
+        r.shape = CardShape::Of(c);
+        r.kind = c.special != 0 ? static_cast<THandRules::Kind>(c.special)
+                                : (values[i] < 0 ? THandRules::WILDCARD : THandRules::ORDINARY);
+        r.value = c.special != 0 ? 0 : values[i];
+        r.bow = c.bow;
+        r.lockCounter = c.lockCounter;
+        table.push_back(r);
     }
-    if (regal == 0) return true;
-    const auto cover = Coverers(file);
-    std::vector<bool> inS(n, true);
-    auto unblocked = [&](int i) {
-        if (s[i].lockCounter > 0) return false;
-        for (int j : cover[i]) {
-            if (inS[j]) return false;
-        }
-        return true;
-    };
-    std::vector<int> locks;
-    for (int i = 0; i < n; ++i) {
-        if (s[i].kind == LayoutCard::LOCK) locks.push_back(i);
-    }
-    auto countUnblockedLocks = [&]() {
-        int k = 0;
-        for (int i : locks) k += unblocked(i) ? 1 : 0;
-        return k;
-    };
-    int playableLocks = countUnblockedLocks();
-    int sum = 0;
-    while (regal > 0) {
-        int left = n;
-        for (int i = 0; i < n; ++i) left -= inS[i] ? 0 : 1;
-        for (;;) {
-            int removed = 0;
-            for (int i = 0; i < n; ++i) {
-                if (!inS[i] || !unblocked(i) || s[i].lockCounter != 0) continue;
-                const int kind = s[i].kind;
-                if (kind == 0 || kind == -1 || kind == LayoutCard::EVENT) {
-                    inS[i] = false;
-                    ++removed;
-                    if (kind == 0 && IsCourt(s[i].value)) sum += s[i].bow ? 2 : 1;
-                } else if (kind == LayoutCard::KEY) {
-                    if (playableLocks < 1 && !locks.empty()) continue;
-                    if (playableLocks >= 1) {
-                        for (size_t k = 0; k < locks.size(); ++k) {
-                            if (unblocked(locks[k])) {
-                                inS[locks[k]] = false;
-                                locks.erase(locks.begin() + static_cast<long>(k));
-                                ++removed;
-                                break;
-                            }
-                        }
-                        --playableLocks;
-                    }
-                    inS[i] = false;
-                    ++removed;
-                }
-            }
-            left -= removed;
-            if (removed > 0 && !locks.empty()) playableLocks = countUnblockedLocks();
-            if (removed == 0 || left == 0) break;
-        }
-        int freed = 0;
-        for (int i = 0; i < n; ++i) {
-            if (s[i].lockCounter > 0 && s[i].lockCounter <= sum) {
-                s[i].lockCounter = 0;
-                ++freed;
-                --regal;
-            }
-        }
-        if (freed == 0) return false;
-    }
-    return true;
+    return THandRules::LockCountersBeatable(table);
 }
 
 double LayoutRules::LockCounterPassRate(const LevelFile& file, int chapter, int trials,
@@ -292,7 +209,7 @@ std::vector<std::string> LayoutRules::Check(const LevelFile& file, int chapter, 
             add(at + "centre " + std::to_string(c.x) + "," + std::to_string(c.y) + " off screen");
         }
         double l, t, r, b;
-        CardShape::Of(c).Bounds(l, t, r, b);
+        CardShape::Bounds(CardShape::Of(c), l, t, r, b);
         if (c.special != LayoutCard::STORY &&
             (l < AREA_LEFT || r > AREA_RIGHT || t < AREA_TOP || b > AREA_BOTTOM)) {
             add(at + "card reaches outside the play area");

@@ -38,7 +38,7 @@ bool AnyBorderline(const LevelFile& file) {
 
 bool InArea(const LayoutCard& c) {
     double l, t, r, b;
-    CardShape::Of(c).Bounds(l, t, r, b);
+    CardShape::Bounds(CardShape::Of(c), l, t, r, b);
     return l >= LayoutRules::AREA_LEFT + 2 && r <= LayoutRules::AREA_RIGHT - 2 &&
            t >= LayoutRules::AREA_TOP + 2 && b <= LayoutRules::AREA_BOTTOM - 2;
 }
@@ -111,6 +111,20 @@ bool LevelDesigner::SeparateTouchingCards(LevelFile& file) {
     return !AnyBorderline(file);
 }
 
+uint64_t LevelDesigner::HandSalt(int chapter, int hand) {
+    // Chosen so the greedy player's share of each chapter (bench_hand_setup_bench) falls
+    // gently: these hands' first layouts came out far harder or easier than their place.
+    struct Salt {
+        int chapter, hand;  // hand 0: every hand of the chapter
+        uint64_t salt;
+    };
+    static constexpr Salt salts[] = {{2, 1, 1},  {2, 2, 11}, {2, 3, 6}, {3, 0, 5},
+                                     {10, 0, 1}, {14, 0, 5}, {20, 0, 3}};
+    for (const Salt& s : salts)
+        if (s.chapter == chapter && (s.hand == 0 || s.hand == hand)) return s.salt;
+    return 0;
+}
+
 int LevelDesigner::TargetCards(int chapter, int hand, LayoutRandom& random) {
     if (chapter == 1) return hand == 1 ? 11 : 14;
     if (chapter == 2) return 14 + hand;
@@ -139,14 +153,16 @@ int LevelDesigner::PickShape(int chapter, int hand, int attempt) const {
     }
     if (chapter == 1 && hand == 1) return S::PEAKS;
     const int n = static_cast<int>(shapes.size());
-    int index = (chapter * 5 + hand * 3 + attempt) % n;
+    int index = static_cast<int>((chapter * 5 + hand * 3 + attempt + HandSalt(chapter, hand)) %
+                                 static_cast<uint64_t>(n));
     if (shapes[index] == lastKind) index = (index + 1) % n;
     return shapes[index];
 }
 
 LevelFile LevelDesigner::Design(int chapter, int hand, std::string& summary) {
     for (int attempt = 0; attempt < 400; ++attempt) {
-        LayoutRandom random(seed ^ (static_cast<uint64_t>(chapter) << 40) ^
+        LayoutRandom random(seed ^ (HandSalt(chapter, hand) << 52) ^
+                            (static_cast<uint64_t>(chapter) << 40) ^
                             (static_cast<uint64_t>(hand) << 24) ^ static_cast<uint64_t>(attempt));
         const int kind = PickShape(chapter, hand, attempt);
         LevelFile file;
@@ -310,7 +326,7 @@ bool LevelDesigner::Spread(std::vector<LayoutSlot>& slots, double areaW, double 
             c.y = static_cast<int>(std::lround(s.y * f));
             c.rotation = static_cast<int>(std::lround(s.rotation));
             double cl, ct, cr, cb;
-            CardShape::Of(c).Bounds(cl, ct, cr, cb);
+            CardShape::Bounds(CardShape::Of(c), cl, ct, cr, cb);
             l = std::min(l, cl);
             t = std::min(t, ct);
             r = std::max(r, cr);
@@ -345,7 +361,7 @@ bool LevelDesigner::FitToArea(std::vector<LayoutSlot>& slots, bool spread) {
             c.y = static_cast<int>(std::lround(s.y));
             c.rotation = static_cast<int>(std::lround(s.rotation));
             double cl, ct, cr, cb;
-            CardShape::Of(c).Bounds(cl, ct, cr, cb);
+            CardShape::Bounds(CardShape::Of(c), cl, ct, cr, cb);
             l = std::min(l, cl);
             t = std::min(t, ct);
             r = std::max(r, cr);
@@ -575,7 +591,9 @@ bool LevelDesigner::PlaceSpecials(LevelFile& file, int chapter, int hand, Layout
                     const double px = probe.x - 90 + gx * 20, py = probe.y - 90 + gy * 20;
                     bool under = false;
                     for (const LayoutCard& c : file.cards)
-                        under = under || CardShape::Of(c).Contains(px, py);
+                        under =
+                            under || THandRules::Contains(CardShape::Of(c), static_cast<float>(px),
+                                                          static_cast<float>(py));
                     hidden += under ? 1 : 0;
                 }
             }

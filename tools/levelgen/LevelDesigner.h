@@ -23,6 +23,8 @@ private:
     uint64_t seed;
     int lastKind = -1;
 
+    // Mixed into the seed and the shape choice of a hand: another salt lays it out afresh.
+    static uint64_t HandSalt(int chapter, int hand);
     static int TargetCards(int chapter, int hand, LayoutRandom& random);
     static double FaceDownShare(int chapter, int hand);
     int PickShape(int chapter, int hand, int attempt) const;
