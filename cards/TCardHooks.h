@@ -17,6 +17,7 @@ enum class TCardEffect {
     Unlock,
     Tick,
     EventCard,
+    Cupid,  // an arrow of the cupid powerup is on its way to the card
 };
 
 // What the cards need from the objects around a hand: the play screen's input state and

@@ -65,6 +65,7 @@ int TCupidHUD::Activate(const std::shared_ptr<TCard>& card, int x, int y) {
     arrow.toY = static_cast<float>(y);
     arrow.steps = TCard::Steps(ArrowFlightMs(x, y, VirtualHeight));
     arrows.push_back(arrow);
+    CardHooks.Effect(TCardEffect::Cupid, *card);
     CardHooks.Sound("arrow2");
     CardHooks.Sound("arrow");
     RecordUse();

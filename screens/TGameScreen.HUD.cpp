@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cards/TCardHooks.h"
+#include "cards/TCupidHUD.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
 #include "framework/Globals.h"
@@ -129,6 +130,11 @@ void TGameScreen::StartCardEffect(int effect, const TCard& card) {
             break;
         case TCardEffect::EventCard:
             if (card.image) EffectFallingCard(Effects, card.image, x, y, card.Rotation);
+            break;
+        case TCardEffect::Cupid:
+            EffectCupid(
+                Effects, x, y,
+                TCupidHUD::ArrowFlightMs(static_cast<int>(x), static_cast<int>(y), VirtualHeight));
             break;
     }
 }
