@@ -582,7 +582,15 @@ void TLevel::EndFlyOnCards() {
 
 // --- Drawing ----------------------------------------------------------------------------
 
+void TLevel::FindTopStaticFoundationCard() {
+    topStaticFoundationCard = nullptr;
+    for (const auto& c : cardList->cards)
+        if (c->foundation && c->x == FOUNDATION_X && c->y == FOUNDATION_Y)
+            topStaticFoundationCard = c;
+}
+
 void TLevel::Draw() {
+    FindTopStaticFoundationCard();
     for (const auto& c : cardList->cards)
         if (!c->fan) c->Draw();
     for (const auto& c : cardList->cards)
@@ -596,10 +604,7 @@ void TLevel::DrawFan() {
 }
 
 void TLevel::DrawStock() {
-    topStaticFoundationCard = nullptr;
-    for (const auto& c : cardList->cards)
-        if (c->foundation && c->x == FOUNDATION_X && c->y == FOUNDATION_Y)
-            topStaticFoundationCard = c;
+    FindTopStaticFoundationCard();
     for (const auto& c : cardList->cards)
         if (c->stock || c->foundation) c->Draw();
     for (const auto& c : cardList->cards)

@@ -56,10 +56,13 @@ public:
     int CountUnblockedLocks(const TCardList& locks, const TCardList& test) const;
     int CountValidPlays() const;
     void CreateBonusStockCard(int value, int firstIndex);
+    // Draw and DrawStock first find the top static foundation card, so a stacked foundation
+    // shows only its top card and, once that one leaves the spot, the one beneath.
     void Draw();
     void DrawFan();
     void DrawStock();
     void DrawTableau();
+    void FindTopStaticFoundationCard();
     void DrawCardFromStock(int instant);
     void FadeOutCards();
     void FlyOnCards();
