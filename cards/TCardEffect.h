@@ -12,4 +12,5 @@ enum class TCardEffect {
     Unlock,
     Tick,
     EventCard,
+    Cupid,  // an arrow of the cupid powerup is on its way to the card
 };

@@ -66,6 +66,7 @@ int TCupidHUD::Activate(const std::shared_ptr<TCard>& card, int x, int y) {
     arrow.toY = static_cast<float>(y);
     arrow.steps = Game->CalcAnimLength(ArrowFlightMs(x, y, VirtualHeight));
     arrows.push_back(arrow);
+    CardLinks.Screen->StartEffect(TCardEffect::Cupid, *card);
     CardLinks.Screen->Sound("arrow2");
     CardLinks.Screen->Sound("arrow");
     RecordUse();

@@ -573,7 +573,15 @@ void TLevel::EndFlyOnCards() {
 
 // --- Drawing ----------------------------------------------------------------------------
 
+void TLevel::FindTopStaticFoundationCard() {
+    topStaticFoundationCard = nullptr;
+    for (const auto& c : cardList->cards)
+        if (c->foundation && c->x == FOUNDATION_X && c->y == FOUNDATION_Y)
+            topStaticFoundationCard = c;
+}
+
 void TLevel::Draw() {
+    FindTopStaticFoundationCard();
     for (const auto& c : cardList->cards)
         if (!c->fan) c->Draw();
     for (const auto& c : cardList->cards)
@@ -587,10 +595,7 @@ void TLevel::DrawFan() {
 }
 
 void TLevel::DrawStock() {
-    topStaticFoundationCard = nullptr;
-    for (const auto& c : cardList->cards)
-        if (c->foundation && c->x == FOUNDATION_X && c->y == FOUNDATION_Y)
-            topStaticFoundationCard = c;
+    FindTopStaticFoundationCard();
     for (const auto& c : cardList->cards)
         if (c->stock || c->foundation) c->Draw();
     for (const auto& c : cardList->cards)

@@ -55,10 +55,13 @@ public:
     int CountTableauSpecial() const;
     int CountValidPlays() const;
     void CreateBonusStockCard(int value, int firstIndex);
+    // Draw and DrawStock first find the top static foundation card, so a stacked foundation
+    // shows only its top card and, once that one leaves the spot, the one beneath.
     void Draw();
     void DrawFan();
     void DrawStock();
     void DrawTableau();
+    void FindTopStaticFoundationCard();
     void DrawCardFromStock(int instant);
     void FadeOutCards();
     void FlyOnCards();

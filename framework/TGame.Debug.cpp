@@ -29,6 +29,12 @@ long ResidentKb() {
 
 }  // namespace
 
+void TGame::SetGP(int x, int y) {
+    GraphicPlacement = 1;
+    gpX = x;
+    gpY = y;
+}
+
 void TGame::DebugReset() {
     FixedRateLogic.maximum = 0;
     LogicTime.Init();

@@ -10,6 +10,7 @@
 #include "framework/TDisplayGeometry.h"
 #include "framework/TRandom.h"
 #include "platform/Event.h"
+#include "platform/Pixmap.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ void TGame::GraphicsCreate(int forceDX7) {
     // Stands for the DirectX version: the renderer's name and version, never a refusal.
     if (Driver != 1) DirectXVersion = Gfx->RendererName();
     DoSetVirtualResolution(1);
+    WindowHandle = GetActiveWindowSafe();
     SetWindowCoords();
     SetClientCoords();
 
@@ -165,7 +167,21 @@ void TGame::GraphicsCreate(int forceDX7) {
     FlushKeysAndMouse();
     SetPriority();
     GameRefreshRate = Driver != 1 && desktop.hertz > 0 ? desktop.hertz : -1;
+    SetWindowIcon();
     Gfx->SetClsColor(ClsColor.R, ClsColor.G, ClsColor.B);
+}
+
+void TGame::SetWindowIcon() {
+    // The game's own picture stands for the executable's icon. Without it the window keeps
+    // the system's default, which loses nothing, so it is reported and play goes on.
+    platform::Pixmap icon;
+    std::string error;
+    if (!platform::Pixmap::Load(ResolveDataPath(ImagePath + "Icon.png"), icon, error)) {
+        std::printf("Window icon not set: %s\n", error.c_str());
+        std::fflush(stdout);
+        return;
+    }
+    Gfx->SetWindowIcon(icon);
 }
 
 void TGame::DisableVirtualResolution() {
@@ -411,6 +427,10 @@ bool TGame::WindowPositionChanged() const {
     int x, y;
     Gfx->WindowPosition(x, y);
     return x != WindowX || y != WindowY;
+}
+
+uint64_t TGame::GetActiveWindowSafe() const {
+    return Gfx && Gfx->IsOpen() ? Gfx->WindowId() : 0;
 }
 
 void TGame::SetWindowCoords() {

@@ -1,6 +1,7 @@
 // TGame: folders, the settings file and the clean-shutdown markers.
 #include "framework/TGame.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -299,4 +300,16 @@ int TGame::CheckGoodExitAttempt() {
     }
     fs::remove(changed, ec);
     return Exists(changed) ? 0 : 1;
+}
+
+void TGame::ParticlesSet(int v, int save) {
+    Particles = std::clamp(v, 0, 100);
+    if (save == 1) {
+        IniUpdate(1);
+        FixedRateLogic.Init();
+    }
+}
+
+void TGame::ParticlesChange(int d) {
+    ParticlesSet(Particles + d, 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ public:
     float CurrentSpeed = 1.0f;
 
     // --- Window
+    // The open window's system id (GetActiveWindowSafe); 0 before graphics exist.
+    uint64_t WindowHandle = 0;
     int WindowX = 0, WindowY = 0, ClientX = 0, ClientY = 0;
     float ScrollX = 0, ScrollY = 0;
 
@@ -253,6 +256,8 @@ public:
     int SetDriver(int d);
     void ToggleCustomMousePointer();
     void DoMoveMouse(int vx, int vy);
+    // The game's window for the system, or 0 when there is none (never fails).
+    uint64_t GetActiveWindowSafe() const;
     // Window pixels to virtual units and back.
     void WindowToVirtual(int wx, int wy, int& vx, int& vy) const;
     void VirtualToWindow(int vx, int vy, int& wx, int& wy) const;
@@ -267,6 +272,8 @@ public:
     void SetDXDriver(int forceDX7);
     // Process and thread priority from the full-screen or windowed pair.
     void SetPriority();
+    // The window's icon from the image folder's "Icon.png".
+    void SetWindowIcon();
     // Puts the system pointer where the game's pointer is.
     void RestoreMouseCoords();
     // The full virtual area with origin (0, 0), remembering the game's viewport and origin;
@@ -283,6 +290,10 @@ public:
     void RestoreOrigin();
     // The "ScreenShake" setting, clamped to 0-100; save 1 writes the settings.
     void ScreenShakeSetIniValue(int v, int save);
+    // The "Particles" setting (how many particles the generators make, percent), clamped to
+    // 0-100; save 1 writes the settings. ParticlesChange(d) = ParticlesSet(Particles + d, 1).
+    void ParticlesSet(int v, int save);
+    void ParticlesChange(int d);
     int NeedsCLSWidescreen() const;
     void CLSWidescreen();
     void DoDrawWidescreenBorders();
@@ -410,6 +421,9 @@ public:
     int CalcMilliSecsFromFrames(float frames, int useSpeed) const;
 
     // --- Diagnostics
+    // Graphic placement on, starting at (x, y): the arrow keys then move gpX, gpY by 1 and
+    // the debug panel shows them, to find where a picture belongs.
+    void SetGP(int x, int y);
     void DebugReset();
     void DebugPrint();
     void TakeScreenshot();

@@ -558,6 +558,10 @@ bool Graphics::HasFocus() const {
     return impl->window && (SDL_GetWindowFlags(impl->window.get()) & SDL_WINDOW_INPUT_FOCUS);
 }
 
+uint32_t Graphics::WindowId() const {
+    return impl->window ? SDL_GetWindowID(impl->window.get()) : 0;
+}
+
 void Graphics::Minimise() {
     if (impl->window) SDL_MinimizeWindow(impl->window.get());
 }

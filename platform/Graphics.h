@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,8 @@ public:
     void SetWindowIcon(const Pixmap& icon);
     bool HasFocus() const;
     void Minimise();
+    // The window's id for the system (SDL's window id); 0 when no window is open.
+    uint32_t WindowId() const;
 
     // Pointer: shown or hidden, and moved (in real window pixels).
     void ShowPointer(bool show);

@@ -11,6 +11,7 @@
 #include "framework/TTrimDataMap.h"
 #include "screens/TClickToContinue.h"
 #include "toolkit/GameFonts.h"
+#include "toolkit/TGeneratorBank.h"
 
 namespace {
 
@@ -180,10 +181,7 @@ const char kSuits[] = {'h', 'd', 's', 'c'};
 }  // namespace
 
 const std::vector<std::string>& TGameLoader::ParticleGenerators() {
-    static const std::vector<std::string> names = {"ClauSparkle", "Sparkle",        "sparklegold",
-                                                   "GoldDust",    "MagicHighlight", "WhiteDust",
-                                                   "RedBall",     "particlering",   "Coin"};
-    return names;
+    return TGeneratorBank::Names();
 }
 
 const std::vector<std::string>& TGameLoader::FontNames() {
@@ -221,7 +219,7 @@ void TGameLoader::Run() {
     if (LoadParticleList) {
         LoadParticleList(ParticleGenerators());
     } else {
-        Missing("particle list");
+        GeneratorBank.Load(ParticleGenerators());
     }
     Step();
 

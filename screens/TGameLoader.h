@@ -13,10 +13,11 @@
 // Loads every asset of the game behind the loading screen, one bar step per item or group,
 // then leaves the loading screen waiting for a click on its click-to-continue button.
 //
-// The parts whose owners come later (the story texts, the particle generators, the fonts,
-// the title screen, the splash screens) are hooks: each is called at its place in the order,
-// and a hook not installed is reported on standard output and only advances the bar. The
-// click-to-continue button is a TClickToContinue unless MakeClickToContinueButton builds one.
+// The parts whose owners come later (the story texts, the title screen, the splash screens)
+// are hooks: each is called at its place in the order, and a hook not installed is reported
+// on standard output and only advances the bar. The particle list and the fonts load
+// themselves unless a hook replaces them. The click-to-continue button is a TClickToContinue
+// unless MakeClickToContinueButton builds one.
 class TGameLoader {
 public:
     static constexpr int LOADING_STEPS = 247;
@@ -26,6 +27,7 @@ public:
     // Called in this order; each takes one step of the bar.
     std::function<void()> RunSplashSequence;
     std::function<void()> LoadStoryTexts;
+    // Replaces the particle list's own loading (GeneratorBank).
     std::function<void(const std::vector<std::string>& names)> LoadParticleList;
     // Replaces the game fonts' own loading (tests watch the order through it).
     std::function<void(const std::vector<std::string>& names)> LoadFonts;

@@ -6,6 +6,7 @@
 
 #include "cards/ShopItemID.h"
 #include "cards/TCardLinks.h"
+#include "cards/TCupidHUD.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"
@@ -131,6 +132,11 @@ void TGameScreen::StartCardEffect(int effect, const TCard& card) {
             break;
         case TCardEffect::EventCard:
             if (card.image) EffectFallingCard(Effects, card.image, x, y, card.Rotation);
+            break;
+        case TCardEffect::Cupid:
+            EffectCupid(
+                Effects, x, y,
+                TCupidHUD::ArrowFlightMs(static_cast<int>(x), static_cast<int>(y), VirtualHeight));
             break;
     }
 }

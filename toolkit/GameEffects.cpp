@@ -1,5 +1,6 @@
 #include "toolkit/GameEffects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -8,6 +9,7 @@
 #include "framework/TGame.h"
 #include "framework/TImageBank.h"
 #include "framework/TRandom.h"
+#include "toolkit/TGeneratorBank.h"
 #include "toolkit/ToolkitSound.h"
 
 namespace {
@@ -49,14 +51,18 @@ void PopIn(TParticle& p, float from, float growMs, float holdMs, float fadeMs) {
     p.StartPhases();
 }
 
-void Ring(TParticleList& list, const std::string& name, float x, float y, float delayMs) {
+std::shared_ptr<TParticle> Ring(TParticleList& list, const std::string& name, float x, float y,
+                                float delayMs) {
     auto p = Spawn(list, name, x, y, 600, 450, 1);
     Grow(*p, 0.3f, 0.012f);
     if (delayMs > 0) p->SetDelay(delayMs);
+    return p;
 }
 
-void Burst(TParticleList& list, const std::string& name, float x, float y, int count, float speed,
-           float lifeMs, float scale = 1.0f) {
+// Returns the last particle of the burst (none for count 0).
+std::shared_ptr<TParticle> Burst(TParticleList& list, const std::string& name, float x, float y,
+                                 int count, float speed, float lifeMs, float scale = 1.0f) {
+    std::shared_ptr<TParticle> last;
     for (int i = 0; i < count; ++i) {
         float angle = 360.0f * i / count + EffectsRandom.RndFloat(-10, 10);
         float rad = angle * std::numbers::pi_v<float> / 180.0f;
@@ -65,7 +71,9 @@ void Burst(TParticleList& list, const std::string& name, float x, float y, int c
         p->dx = std::sin(rad) * s;
         p->dy = -std::cos(rad) * s;
         p->ScaleX = p->ScaleY = scale;
+        last = p;
     }
+    return last;
 }
 
 }  // namespace
@@ -126,6 +134,7 @@ std::shared_ptr<TParticle> EffectGoldCoin(TParticleList& list, std::shared_ptr<T
 void EffectEndOfCombo(TParticleList& list, float x, float y) {
     auto flash = Spawn(list, "MagicHighlight", x, y, 500, 400, 1);
     Grow(*flash, 0.5f, 0.01f);
+    GeneratorBank.Attach(*flash, "sparklegold", 12, 20);
     Burst(list, "pearl", x, y, 12, 3.0f, 600);
 }
 
@@ -133,21 +142,25 @@ void EffectFiveTimesMultiplier(TParticleList& list, float x, float y) {
     PlayToolkitSound("fivexmultiplier");
     PlayToolkitSound("shortpearl");
     // Long pearls fly far; a ring of small ones stays close and dies early.
-    Burst(list, "pearl", x, y, 10, 3.5f, 700);
+    auto far = Burst(list, "pearl", x, y, 10, 3.5f, 700);
     Burst(list, "pearl", x, y, 14, 1.6f, 350, 0.55f);
+    // One of the far pearls trails gold dust.
+    if (far) GeneratorBank.Attach(*far, "GoldDust", 16, 30);
 }
 
-void EffectCupid(TParticleList& list, float targetX, float targetY) {
-    auto cross = Spawn(list, "crosshair", targetX, targetY, 700, 300, 0);
-    Grow(*cross, 2.0f, -0.012f);
+void EffectCupid(TParticleList& list, float targetX, float targetY, int flightMs) {
+    // The crosshair closes on the card while the arrow is on its way and fades once it hits.
+    float lockMs = static_cast<float>(std::max(flightMs, 200));
+    auto cross = Spawn(list, "crosshair", targetX, targetY, lockMs + 300, 300, 0);
+    Grow(*cross, 2.0f, -1.0f / Game->CalcAnimLength(lockMs));
     cross->DoRotate = 1;
     cross->RotationSpeed = 2;
-    auto arrow = list.AddNew(targetX, static_cast<float>(VirtualHeight) + 60, Image("ArrowUp"));
-    arrow->NoOutOfBounds = 1;
-    arrow->dy = -(arrow->y - targetY) / Game->CalcAnimLength(400);
-    arrow->DestX = static_cast<int>(targetX);
-    arrow->DestY = static_cast<int>(targetY);
-    arrow->KillOnDestinationReached = 1;
+    GeneratorBank.Attach(*cross, "ClauSparkle", 8, lockMs / 8);
+    // On the hit the arrow goes through the card and on up, scattering red sparks.
+    auto arrow = Spawn(list, "ArrowUp", targetX, targetY - 20, 350, 250, 0);
+    arrow->dy = -2.5f;
+    arrow->SetDelay(static_cast<float>(flightMs));
+    GeneratorBank.Attach(*arrow, "RedBall", 10, 10);
 }
 
 void EffectLightning(TParticleList& list, float x, float y) {
@@ -162,18 +175,22 @@ void EffectKeyPickedUp(TParticleList& list, float x, float y) {
     auto key = Spawn(list, "blank key card", x, y, 700, 500);
     key->dy = -1.2f;
     Grow(*key, 1.0f, 0.004f);
+    GeneratorBank.Attach(*key, "ClauSparkle", 6, 80);
 }
 
 void EffectLockUnlocked(TParticleList& list, float x, float y, float tilt) {
-    Ring(list, "ParticleRingWhite", x, y, 0);
+    auto ring = Ring(list, "ParticleRingWhite", x, y, 0);
+    GeneratorBank.Attach(*ring, "WhiteDust", 10, 30);
     EffectFallingCard(list, Image("lock card"), x, y, tilt);
 }
 
 void EffectLockCountersReduced(TParticleList& list, float x, float y) {
     auto glow = Spawn(list, "MagicHighlight", x, y, 400, 300, 1);
     Grow(*glow, 0.6f, 0.006f);
+    GeneratorBank.Attach(*glow, "MagicHighlight", 2, 150);
     auto crown = Spawn(list, "crown", x, y - 40, 800, 400);
     crown->dy = -0.6f;
+    GeneratorBank.Attach(*crown, "sparklegold", 6, 80);
 }
 
 void EffectRegalCard(TParticleList& list, float x, float y) {
@@ -186,6 +203,7 @@ void EffectBow(TParticleList& list, float x, float y) {
     bow->dy = -0.8f;
     bow->DoRotate = EffectsRandom.RndFloat(0, 1) < 0.5f ? -1 : 1;
     bow->RotationSpeed = 0.4f;
+    GeneratorBank.Attach(*bow, "Sparkle", 8, 60);
     PlayToolkitSound("magicreleased");
 }
 
@@ -197,11 +215,13 @@ void EffectStoryItemRevealed(TParticleList& list, std::shared_ptr<TGameImage> la
 }
 
 void EffectPowerupCharged(TParticleList& list, float x, float y) {
-    Ring(list, "ParticleRingPink", x, y, 0);
+    auto ring = Ring(list, "ParticleRingPink", x, y, 0);
+    GeneratorBank.Attach(*ring, "particlering", 2, 120);
 }
 
 void EffectGoalComplete(TParticleList& list, float x, float y) {
-    Ring(list, "ParticleRingPink", x, y, 0);
+    auto ring = Ring(list, "ParticleRingPink", x, y, 0);
+    GeneratorBank.Attach(*ring, "ClauSparkle", 8, 40);
     Ring(list, "ParticleRingPink", x, y, 200);
 }
 
@@ -234,6 +254,7 @@ void EffectHandStart() {
 }
 
 void EffectStake(TParticleList& list, float x, float y) {
-    Ring(list, "ParticleRingPink", x, y, 0);
+    auto ring = Ring(list, "ParticleRingPink", x, y, 0);
+    GeneratorBank.Attach(*ring, "Coin", 6, 30);
     PlayToolkitSound("stake");
 }

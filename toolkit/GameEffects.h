@@ -10,7 +10,9 @@ class TGameImage;
 // Images are looked up in the image bank by name (a missing name is fatal); the sounds that
 // go with them are sound-bank names played through the toolkit's sound hook. Positions are
 // centres in virtual pixels. The card, powerup and play-screen code that triggers them calls
-// these; what each trigger is, is noted at each function.
+// these; what each trigger is, is noted at each function. The sparks, dust, rings and coins
+// around them come from the particle list's emitters (TGeneratorBank), so the "Particles"
+// setting thins them out; the list must be loaded first.
 
 // A bird-powerup stage and the intro: the "burningcard" strip over the card, 40 frames over
 // lengthMs, dying with its last frame; onBurnt is called as it dies, card kept as DataObject.
@@ -33,8 +35,9 @@ void EffectEndOfCombo(TParticleList& list, float x, float y);
 // The multiplier reaches 5: long and short pearls burst out to the "fivexmultiplier" and
 // "shortpearl" sounds (the panel's own 5x glow is the HUD's).
 void EffectFiveTimesMultiplier(TParticleList& list, float x, float y);
-// The cupid powerup fires: a crosshair closes on the target and an arrow flies up into it.
-void EffectCupid(TParticleList& list, float targetX, float targetY);
+// The cupid powerup fires at a card: a crosshair closes on it while the arrow flies (flightMs),
+// then the arrow goes through and on up in a spray of red sparks.
+void EffectCupid(TParticleList& list, float targetX, float targetY, int flightMs = 0);
 // A bird-powerup stage: a lightning strike at the card.
 void EffectLightning(TParticleList& list, float x, float y);
 // A key card picked up: the blank key card lifts and fades.

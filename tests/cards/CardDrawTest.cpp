@@ -89,4 +89,43 @@ TEST_F(CardDrawTest, ADrawingOffsetMovesTheBowWithTheCard) {
     EXPECT_EQ(place.r + place.g + place.b, 0);
 }
 
+TEST_F(CardDrawTest, AStackedFoundationShowsItsTopCardThenTheOneBeneathWhenTheTopLeaves) {
+    ImageBank.Add("4H", SolidImage(86, 128, 255, 0, 0, 1));
+    auto foundation = [&](int value) {
+        auto c = Card(1, 0);
+        c->value = value;
+        c->tableau = 0;
+        c->foundation = 1;
+        c->x = static_cast<float>(FOUNDATION_X);
+        c->y = static_cast<float>(FOUNDATION_Y);
+        c->CalcImage();
+        return c;
+    };
+    auto isRed = [&](float x, float y) {
+        Rgb p = PixelAt(static_cast<int>(x), static_cast<int>(y));
+        return p.r > 200 && p.g < 60;
+    };
+    auto under = foundation(4);  // red face
+    auto top = foundation(5);    // white face
+    const float fx = static_cast<float>(FOUNDATION_X), fy = static_cast<float>(FOUNDATION_Y);
+
+    // The top card turned (as in a wiggle) bares a corner of the pile: the card beneath
+    // is not drawn, so that corner shows the table.
+    top->Rotation = 20;
+    Game->Gfx->Cls();
+    CurrentLevel->Draw();
+    EXPECT_EQ(CurrentLevel->topStaticFoundationCard, top);
+    EXPECT_FALSE(isRed(fx - 40, fy - 60));
+    EXPECT_FALSE(isRed(fx + 40, fy - 60));
+
+    // The top card flies off (an undo): the one beneath shows from the next frame.
+    top->Rotation = 0;
+    top->x += 200;
+    Game->Gfx->Cls();
+    CurrentLevel->Draw();
+    EXPECT_EQ(CurrentLevel->topStaticFoundationCard, under);
+    EXPECT_TRUE(isRed(fx, fy));
+    EXPECT_FALSE(isRed(fx + 200, fy)) << "the flying card is drawn over it, white";
+}
+
 }  // namespace

@@ -148,6 +148,31 @@ TEST_F(CupidTest, LevelTwoShootsTwoCards) {
     ExpectFinished();
 }
 
+TEST_F(CupidTest, EachArrowFiredStartsTheCupidEffectAtItsCardAndARefusalNone) {
+    Arm(2);
+    std::vector<const TCard*> aimedAt;
+    links.onStartEffect = [&](TCardEffect effect, const TCard& card) {
+        if (effect == TCardEffect::Cupid) aimedAt.push_back(&card);
+    };
+    auto a = row[0], b = row[5];
+    ClickTable(a->x, a->y);
+    EXPECT_EQ(aimedAt, std::vector<const TCard*>{a.get()}) << "as the arrow leaves the bow";
+    ClickTable(a->x, a->y);  // refused: already targeted
+    ClickTable(900, 480);    // no card there
+    EXPECT_EQ(aimedAt.size(), 1u);
+    FreshHand();
+    Arm(2);
+    links.onStartEffect = [&](TCardEffect effect, const TCard& card) {
+        if (effect == TCardEffect::Cupid) aimedAt.push_back(&card);
+    };
+    aimedAt.clear();
+    a = row[0];
+    b = row[5];
+    ClickTable(a->x, a->y);
+    ClickTable(b->x, b->y);
+    EXPECT_EQ(aimedAt, (std::vector<const TCard*>{a.get(), b.get()}));
+}
+
 TEST_F(CupidTest, AClickOnNoCardCancelsAnUnusedShot) {
     struct Case {
         int level;

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # The real window: it draws, fades between screens on a click, pauses with P, leaves through
-# the exit screen on Escape and on a close request, refuses a second copy, and reports an
-# error raised inside the frame loop.
+# the exit screen on Escape and on a close request, refuses a second copy, carries the game's
+# own icon, and reports an error raised inside the frame loop.
 export ROSEWICK_START=demo
 source "$(dirname "$0")/lib.sh"
 start_x 1280x1024
 
 start_game
 wait_window
+# The icon is the 64x64 picture from the image folder (xprop lists its size first).
+# It is set just after the window opens, so allow a moment.
+for _ in $(seq 1 30); do
+  xprop -id "$WID" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | grep -q "= 64, 64, " && break
+  sleep 0.1
+done
+xprop -id "$WID" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | grep -q "= 64, 64, " ||
+  fail "the window has no icon of its own"
 continue_past_loading
 sleep 0.8
 screenshot "$WORK/a.png"

@@ -138,6 +138,15 @@ TEST_F(DisplayTest, AWindowOpensAtTheAreasSizeWithoutScaling) {
     EXPECT_FALSE(Game->DirectXVersion.empty()) << "the renderer's name stands for the version";
 }
 
+TEST_F(DisplayTest, TheActiveWindowIsNoneWithoutGraphicsAndTheOpenWindowAfter) {
+    EXPECT_EQ(Game->GetActiveWindowSafe(), 0u);
+    Game->GraphicsCreate(0);
+    EXPECT_NE(Game->GetActiveWindowSafe(), 0u);
+    EXPECT_EQ(Game->WindowHandle, Game->GetActiveWindowSafe());
+    Game->Gfx->Close();
+    EXPECT_EQ(Game->GetActiveWindowSafe(), 0u) << "a closed window is none, not a fault";
+}
+
 TEST_F(DisplayTest, TheOlderDriverOpensAtTheChosenSizeWithoutAVirtualResolution) {
     Game->DesktopHeight = 700;
     Game->GraphicsCreate(1);
@@ -187,6 +196,26 @@ TEST_F(DisplayTest, TheShakeSettingIsClampedAndSavedAsADisplayChange) {
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "inichanged.dat"));
     Game->ScreenShakeSetIniValue(-4, 0);
     EXPECT_EQ(Game->screenShake, 0);
+}
+
+TEST_F(DisplayTest, TheParticleSettingIsClampedAndSavedWhenChanged) {
+    struct Case {
+        int start, change, expected;
+    };
+    for (Case c : {Case{80, 10, 90}, Case{95, 10, 100}, Case{5, -10, 0}, Case{0, 0, 0}}) {
+        Game->ParticlesSet(c.start, 0);
+        std::filesystem::remove(dir.Path() / "inichanged.dat");
+        Game->ParticlesChange(c.change);
+        EXPECT_EQ(Game->Particles, c.expected) << c.start << " + " << c.change;
+        EXPECT_TRUE(std::filesystem::exists(dir.Path() / "inichanged.dat"));
+        EXPECT_NE(testsupport::ReadFile(Game->SettingsBasePath() + ".ini")
+                      .find("PARTICLES=" + std::to_string(c.expected)),
+                  std::string::npos);
+    }
+    std::filesystem::remove(dir.Path() / "inichanged.dat");
+    Game->ParticlesSet(250, 0);
+    EXPECT_EQ(Game->Particles, 100);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "inichanged.dat")) << "not saved";
 }
 
 TEST_F(DisplayTest, WindowAndGameCoordinatesMapBothWaysOnAPillarBox) {

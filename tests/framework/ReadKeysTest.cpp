@@ -171,6 +171,26 @@ TEST_F(ReadKeysTest, FrameworkKeysAreOffInTheGameButPauseStaysLive) {
     EXPECT_EQ(Game->Music, 0);
 }
 
+TEST_F(ReadKeysTest, GraphicPlacementStartsWhereSetAndTheArrowsNudgeIt) {
+    ProbeScreen a("a");
+    a.PreStart();
+    Game->IgnoreDebugKey = 0;
+    Key(platform::keys::RIGHT);
+    Game->LogicWrapper();
+    EXPECT_EQ(Game->gpX, 0) << "the arrows are free until placement starts";
+
+    Game->SetGP(300, 200);
+    EXPECT_EQ(Game->GraphicPlacement, 1);
+    for (int tick = 0; tick < 2; ++tick) {
+        Key(platform::keys::RIGHT);
+        Game->LogicWrapper();
+    }
+    Key(platform::keys::UP);
+    Game->LogicWrapper();
+    EXPECT_EQ(Game->gpX, 302);
+    EXPECT_EQ(Game->gpY, 199);
+}
+
 TEST_F(ReadKeysTest, MouseMovesAreMappedIntoVirtualUnits) {
     Game->UsingVirtualResolution = 1;
     Game->VirtualRatioX = Game->VirtualRatioY = 0.5f;

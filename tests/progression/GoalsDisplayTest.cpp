@@ -16,6 +16,7 @@
 #include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/TBitmapFont.h"
+#include "toolkit/TGeneratorBank.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/ToolkitSound.h"
 #include "toolkit/ToolkitText.h"
@@ -49,6 +50,7 @@ protected:
         ToolkitSoundPlayer = nullptr;
         ToolkitTextLookup = nullptr;
         ClearGameFonts();
+        GeneratorBank.Clear();
         ResetAssetBanks();
         SaveData = std::make_shared<TSaveData>();
         Player = std::make_shared<TPlayer>();
@@ -59,7 +61,8 @@ protected:
         SaveData->timer = 0;
         SaveData->CreateGoals();
     }
-    // The shipped pictures, menus and fonts, and a plain stand-in for the rings' picture.
+    // The shipped pictures, menus and fonts, and plain stand-ins for the rings' picture and
+    // the sparkles the rings give off.
     void UseShippedData() {
         ASSERT_TRUE(ShippedFontsPresent()) << "the generated data folder is missing";
         std::string data =
@@ -69,6 +72,8 @@ protected:
         Game->SetFontPath(data + "/fonts");
         LoadGameFonts();
         ImageBank.Add("PARTICLERINGPINK", SolidImage(16, 16, 255, 120, 200, 1));
+        ImageBank.Add("CLAUSPARKLE", SolidImage(8, 8, 255, 255, 255, 1));
+        GeneratorBank.Load({"ClauSparkle"});
     }
     int Count(const std::string& sound) const {
         return static_cast<int>(std::count(played.begin(), played.end(), sound));

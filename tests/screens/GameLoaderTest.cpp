@@ -9,6 +9,7 @@
 #include "tests/screens/ShippedDataFixture.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/GameFonts.h"
+#include "toolkit/TGeneratorBank.h"
 #include "toolkit/TParticleList.h"
 #include "toolkit/ToolkitSound.h"
 
@@ -109,15 +110,41 @@ TEST_F(GameLoaderTest, LoadsEveryListInOrderAndFillsTheBarExactly) {
     EXPECT_EQ(Game->Mouse.Active, 1);
 }
 
-TEST_F(GameLoaderTest, PartsNotYetBuiltAreReportedAndStillTakeTheirSteps) {
+TEST_F(GameLoaderTest, OnItsOwnItLoadsTheParticleListAndTheFontsAndTakesEveryStep) {
     testing::internal::CaptureStdout();
     loader.Run();
     std::string out = testing::internal::GetCapturedStdout();
-    for (const char* part : {"splash sequence", "story texts", "particle list", "title screen"})
-        EXPECT_NE(out.find(std::string("Loading: ") + part + " not available yet"),
-                  std::string::npos)
-            << part;
+    EXPECT_EQ(out.find("Loading: particle list"), std::string::npos) << "the list is built";
     EXPECT_EQ(out.find("Loading: fonts"), std::string::npos) << "the fonts exist";
+
+    // Every generator is in the list, and each makes a particle of its own picture that
+    // moves and ends by itself.
+    EXPECT_EQ(GeneratorBank.Count(), 9);
+    const std::vector<std::pair<std::string, std::string>> pictures = {
+        {"ClauSparkle", "clausparkle"},
+        {"Sparkle", "sparkle"},
+        {"sparklegold", "sparklegold"},
+        {"GoldDust", "golddust"},
+        {"MagicHighlight", "magichighlight"},
+        {"WhiteDust", "whitedust"},
+        {"RedBall", "redball"},
+        {"particlering", "particlering"},
+        {"Coin", "coin"}};
+    for (const auto& [name, picture] : pictures) {
+        SCOPED_TRACE(name);
+        TParticleList list;
+        auto p = GeneratorBank.Make(name, list, 500, 400);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->image, ImageBank.Find(picture));
+        int ticks = 0;
+        while (!list.Empty() && ticks < 1000) {
+            list.Manage();
+            ++ticks;
+        }
+        EXPECT_GT(ticks, 20);
+        EXPECT_TRUE(list.Empty()) << "still there after 5 s";
+    }
+
     EXPECT_NE(FindGameFont("storyfont"), nullptr);
     EXPECT_EQ(loader.StepsTaken(), 247);
     EXPECT_EQ(Game->LoadingScreen->Finished, 1);

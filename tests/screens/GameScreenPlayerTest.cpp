@@ -400,4 +400,15 @@ TEST_F(ScriptedPlayerTest, PlayScreenshots) {
         }
     run(5);
     shoot("play_cupid_armed.png");
+    // Fired: the crosshair closes on the card while the arrow flies.
+    PushClick(Game->Mouse.x, Game->Mouse.y);
+    run(16);
+    shoot("play_cupid_fired.png");
+    run(66);
+    shoot("play_cupid_hit.png");
+    run(334);
+    // A stock card on its way onto the stacked foundation: the pile shows beneath it.
+    CurrentLevel->DrawCardFromStock(0);
+    run(30);
+    shoot("play_foundation.png");
 }

@@ -10,6 +10,7 @@
 #include "platform/Channel.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "toolkit/GameFonts.h"
+#include "toolkit/TGeneratorBank.h"
 
 // A Game on the dummy display with real audio on OpenAL's null backend, its paths pointing
 // at the generated data folder, and empty banks: what start-up sets up before loading.
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         ResetAssetBanks();
+        GeneratorBank.Clear();
         platform::AudioDevice::Open("OpenAL Generic Software");
         Game->DataPrefix = std::string(ROSEWICK_BUILD_DIR) + "/";
         Game->SetDefaultPaths();
@@ -32,6 +34,7 @@ protected:
     void TearDown() override {
         Game->Kill();
         ClearGameFonts();
+        GeneratorBank.Clear();
         ResetAssetBanks();
         FrameworkTest::TearDown();
         platform::AudioDevice::Close();

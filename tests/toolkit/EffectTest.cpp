@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/AssetBanks.h"
+#include "framework/TFatalExit.h"
 #include "framework/TImageBank.h"
 #include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/GameEffects.h"
+#include "toolkit/TGeneratorBank.h"
 #include "toolkit/ToolkitSound.h"
 
 class EffectTest : public ToolkitTest {
@@ -32,14 +35,31 @@ protected:
                               "Great",
                               "GoldStarMedium",
                               "GoldStarBig",
-                              "Perfect"})
+                              "Perfect",
+                              "clausparkle",
+                              "sparkle",
+                              "sparklegold",
+                              "GoldDust",
+                              "WhiteDust",
+                              "RedBall",
+                              "ParticleRing",
+                              "coin"})
             ImageBank.Add(n, SolidImage(20, 20, 255, 255, 255, 1));
+        GeneratorBank.Load(TGeneratorBank::Names());
         ToolkitSoundPlayer = [this](const std::string& n, float) { played.push_back(n); };
     }
     void TearDown() override {
         ToolkitSoundPlayer = nullptr;
+        GeneratorBank.Clear();
         ImageBank.Clear();
         ToolkitTest::TearDown();
+    }
+    // Particles of the named picture now in the list.
+    int CountOf(const std::string& picture) {
+        auto image = ImageBank.Find(picture);
+        int n = 0;
+        list.ForEach([&](TParticle& p) { n += p.image == image ? 1 : 0; });
+        return n;
     }
     // Ticks until the list is empty; -1 when it never empties.
     int TicksToEmpty(int limit = 2000) {
@@ -165,4 +185,56 @@ TEST_F(EffectTest, FallingCardStaysOpaqueThenFades) {
     EXPECT_GE(p->FadeAlpha(), 1);
     for (int i = 0; i < 50; ++i) list.Manage();
     EXPECT_LT(p->FadeAlpha(), 0.6f);
+}
+
+TEST_F(EffectTest, TheParticlesSettingScalesWhatTheEmittersMake) {
+    struct Case {
+        int setting;
+        int sparks;  // of the twelve the end of a combo sprays
+    };
+    for (Case c : {Case{100, 12}, Case{80, 10}, Case{50, 6}, Case{10, 1}, Case{0, 0}}) {
+        SCOPED_TRACE(c.setting);
+        Game->Particles = c.setting;
+        EffectEndOfCombo(list, 500, 400);
+        int most = 0;
+        for (int t = 0; t <= 50; ++t) {
+            most = std::max(most, CountOf("sparklegold"));
+            list.Manage();
+        }
+        // One every 20 ms: all are out within 50 ticks and none has died yet.
+        EXPECT_EQ(most, c.sparks);
+        EXPECT_EQ(CountOf("pearl") > 0, true) << "the effect itself is never thinned";
+        list.Kill();
+    }
+}
+
+TEST_F(EffectTest, EmittersRideWithTheirParticleAndStopWhenItDies) {
+    Game->Particles = 100;
+    auto host = list.AddNew(100, 100, ImageBank.Find("pearl"), 2, 0);
+    host->NoOutOfBounds = 1;
+    EXPECT_EQ(GeneratorBank.Attach(*host, "WhiteDust", 5, 50), 5);
+    EXPECT_EQ(CountOf("WhiteDust"), 1) << "the first at once";
+    for (int t = 0; t < 10; ++t) list.Manage();  // 50 ms
+    EXPECT_EQ(CountOf("WhiteDust"), 2);
+    // The emitter moved along with its host, so the second dust starts near it.
+    float newestX = 0;
+    list.ForEach([&](TParticle& p) {
+        if (p.image == ImageBank.Find("WhiteDust")) newestX = p.x;
+    });
+    EXPECT_NEAR(newestX, host->x, 20 + 1);
+    host->Kill();
+    for (int t = 0; t < 40; ++t) list.Manage();
+    EXPECT_EQ(CountOf("WhiteDust"), 2) << "no more once the host is gone";
+}
+
+TEST_F(EffectTest, AKindNotInTheParticleListIsFatal) {
+    for (const char* name : {"Glitter", "sparkle gold"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(GeneratorBank.Make(name, list, 0, 0), TFatalExit);
+        EXPECT_THROW(GeneratorBank.Load({name}), TFatalExit);
+    }
+    GeneratorBank.Clear();
+    EXPECT_THROW(GeneratorBank.Make("Sparkle", list, 0, 0), TFatalExit) << "known, not loaded";
+    ImageBank.Clear();
+    EXPECT_THROW(GeneratorBank.Load({"Sparkle"}), TFatalExit) << "its picture is missing";
 }

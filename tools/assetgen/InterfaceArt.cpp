@@ -215,6 +215,25 @@ void InterfaceArt::ClickToContinue() {
     }
 }
 
+void InterfaceArt::WindowIcon() {
+    // A card leaning on its corner with a rose on its face; it must read at 16 pixels, so
+    // no lettering and a strong outline.
+    Canvas canvas(64, 64);
+    Painter p(canvas.Cr(), fonts);
+    cairo_t* cr = canvas.Cr();
+    cairo_translate(cr, 32, 33);
+    cairo_rotate(cr, -kPi / 14);
+    p.SoftShadow(-19, -26, 40, 56, 6, 3, 0.45);
+    p.RoundRectPath(-20, -28, 40, 56, 6);
+    p.Linear(0, -28, 0, 28, {{0.0, Palette::Ivory}, {1.0, Palette::Parchment}});
+    cairo_fill(cr);
+    p.GoldFrame(-20, -28, 40, 56, 6, 3);
+    p.Leaf(-6, 9, 13, 2.3, Palette::Green);
+    p.Leaf(7, 9, 13, 0.8, Palette::Green);
+    p.Rose(0, -1, 13, Palette::RoseDeep);
+    out.Png(canvas, "graphics/Icon.png");
+}
+
 void InterfaceArt::Pointers() {
     {
         // A gilt arrow with a rose-enamel inlay; its tip is the hot spot, at (2, 2).
@@ -587,4 +606,5 @@ void InterfaceArt::Generate() {
     LevelEnd();
     ShopHighlight();
     PlainCardsPicture();
+    WindowIcon();
 }

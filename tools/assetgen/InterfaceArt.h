@@ -6,7 +6,8 @@
 #include "Painter.h"
 
 // Loading bar and big words, dialog frames and their buttons, hints and tips, mouse pointers
-// and cursors, map dots, the hand-complete panel's pieces and the shop highlight.
+// and cursors, map dots, the hand-complete panel's pieces, the shop highlight and the
+// window's icon.
 class InterfaceArt {
 public:
     InterfaceArt(const FontLibrary& fonts, AssetWriter& out) : fonts(fonts), out(out) {}
@@ -25,6 +26,7 @@ private:
     void LevelEnd();
     void ShopHighlight();
     void PlainCardsPicture();
+    void WindowIcon();
 
     const FontLibrary& fonts;
     AssetWriter& out;
