@@ -16,6 +16,7 @@
 #include "screens/TGameLoader.h"
 #include "screens/TLevelCompleteScreen.h"
 #include "tests/screens/PlayScreenFixture.h"
+#include "tests/screens/PushedInput.h"
 #include "toolkit/TDialogYesNo.h"
 
 namespace {
@@ -88,22 +89,11 @@ protected:
         CardLinks.Screen.Wire(*watch);
     }
 
-    void PushClick(int vx, int vy) {
-        int wx = 0, wy = 0;
-        Game->VirtualToWindow(vx, vy, wx, wy);
-        using T = platform::Event::Type;
-        ASSERT_TRUE(platform::Input::Push({T::MouseMove, 0, wx, wy}));
-        ASSERT_TRUE(platform::Input::Push({T::MouseDown, 1, wx, wy}));
-        ASSERT_TRUE(platform::Input::Push({T::MouseUp, 1, wx, wy}));
+    static void PushClick(int vx, int vy) { pushed::Click(vx, vy); }
+    static void PushClick(const TButton& b) {
+        pushed::Click(static_cast<int>(b.x + b.w / 2), static_cast<int>(b.y + b.h / 2));
     }
-    void PushClick(const TButton& b) {
-        PushClick(static_cast<int>(b.x + b.w / 2), static_cast<int>(b.y + b.h / 2));
-    }
-    void PushKey(int code) {
-        using T = platform::Event::Type;
-        ASSERT_TRUE(platform::Input::Push({T::KeyDown, code, 0, 0}));
-        ASSERT_TRUE(platform::Input::Push({T::KeyUp, code, 0, 0}));
-    }
+    static void PushKey(int code) { pushed::Key(code); }
 
     // One logic tick of the frame loop, and now and then a drawn frame.
     void Frame() {

@@ -24,6 +24,7 @@
 #include "progression/TSaveData.h"
 #include "screens/TProgram.h"
 #include "tests/TestSupport.h"
+#include "tests/screens/PushedInput.h"
 #include "toolkit/GameFonts.h"
 
 namespace {
@@ -58,7 +59,7 @@ protected:
         ASSERT_TRUE(program->Startup());
         Game->SuspendedEvent = 0;  // the dummy display never gives the window focus
         for (int i = 0; i < 200; ++i) Tick();
-        PushClick(512, 725);  // the loading screen waits for a click
+        pushed::Click(512, 725);  // the loading screen waits for a click
         for (int i = 0; i < 4000 && !Playing(); ++i) Tick();
         ASSERT_TRUE(Playing()) << "never reached the hand: "
                                << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "none")
@@ -84,15 +85,6 @@ protected:
         return result;
     }
 
-    void PushClick(int vx, int vy) {
-        int wx = 0, wy = 0;
-        Game->VirtualToWindow(vx, vy, wx, wy);
-        using T = platform::Event::Type;
-        ASSERT_TRUE(platform::Input::Push({T::MouseMove, 0, wx, wy}));
-        ASSERT_TRUE(platform::Input::Push({T::MouseDown, 1, wx, wy}));
-        ASSERT_TRUE(platform::Input::Push({T::MouseUp, 1, wx, wy}));
-    }
-
     // Plays n tableau cards, turning the stock when none plays; waits for each to land.
     int PlayCards(int n) {
         int played = 0;
@@ -105,7 +97,7 @@ protected:
             if (!pick && !CurrentLevel->topStockCard) break;
             if (pick) played++;
             const auto& at = pick ? pick : CurrentLevel->topStockCard;
-            PushClick(static_cast<int>(at->x), static_cast<int>(at->y));
+            pushed::Click(static_cast<int>(at->x), static_cast<int>(at->y));
             for (int i = 0; i < 600; ++i) Tick();
         }
         return played;
@@ -141,8 +133,7 @@ TEST_F(RestartTest, ClosingTheWindowMidHandKeepsThePlaceButNotTheHandsGains) {
     const int charge = THUDPowerup::GetCharge(TPowerupKind::Cupid);
     ASSERT_GT(charge, 9);
 
-    using T = platform::Event::Type;
-    ASSERT_TRUE(platform::Input::Push({T::WindowClose, 0, 0, 0}));
+    ASSERT_TRUE(platform::Input::Push({platform::Event::Type::WindowClose, 0, 0, 0}));
     int result = 0;
     for (int i = 0; i < 100 && result != -1; ++i) result = Tick();
     ASSERT_EQ(result, -1) << "the window close did not end the loop";
