@@ -10,6 +10,7 @@
 #include "cards/TPlayState.h"
 #include "framework/AssetBanks.h"
 #include "framework/Globals.h"
+#include "framework/TGame.h"
 #include "framework/TRandom.h"
 #include "progression/ProgressionModule.h"
 #include "progression/TPlayer.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         FatalMissingAssets = 0;
         Delta = 1.0f;
+        Game = std::make_unique<TGame>();  // 5 ms ticks at normal speed, no window
         ResetProgressionModule();
         CardLinks.Player.Wire(*Player);
         CardLinks.Progress.Wire(*SaveData);
@@ -37,6 +39,7 @@ protected:
     void TearDown() override {
         testing::internal::GetCapturedStdout();
         ResetProgressionModule();
+        Game.reset();
         FatalMissingAssets = 1;
     }
 
