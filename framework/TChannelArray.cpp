@@ -74,7 +74,8 @@ void TChannelArray::SetVolume(float v) {
 
 void TChannelArray::StopGameChannel(const std::shared_ptr<TGameChannel>& channel) {
     if (!channel) return;
-    auto keep = channel;
+    // A copy: channel may be the pool's own entry, which the erase below destroys.
+    auto keep = channel;  // NOLINT(performance-unnecessary-copy-initialization)
     auto at = std::find(channels.begin(), channels.end(), keep);
     keep->Kill();
     // A channel from outside the pool is only stopped: the pool keeps its size.

@@ -196,6 +196,7 @@ int Wallpaper::RunProgram(const std::vector<std::string>& argv, std::string* out
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return -1;
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 

@@ -66,7 +66,7 @@ void TGameScreen::LoadMusic(int c, int play) {
 
 // --- Pointer --------------------------------------------------------------------------------
 
-void TGameScreen::SetPointerImage(std::shared_ptr<TGameImage> image, int powerup, int) {
+void TGameScreen::SetPointerImage(const std::shared_ptr<TGameImage>& image, int powerup, int) {
     PointerPowerupType = powerup;
     if (image && image->image) {
         Game->Mouse.Image = image->image;

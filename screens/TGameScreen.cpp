@@ -65,7 +65,7 @@ void TGameScreen::Load() {
     LevelComplete->Load();
     auto& link = LevelComplete->Play;
     link.PlayScreen = this;
-    link.CardsLeft = [this] { return CurrentLevel ? CurrentLevel->CountTableau() : 0; };
+    link.CardsLeft = [] { return CurrentLevel ? CurrentLevel->CountTableau() : 0; };
     link.ShownNewItemMessage = [this] { return ShownNewItemMessage; };
     link.SetShowStoryOnHand1 = [this](int show) { showStoryOnHand1 = show; };
     loaded = 1;

@@ -162,7 +162,7 @@ public:
     bool Banking() const { return EndComboAnimActive || !pearlFlights.empty(); }
 
     // --- Pointer, effects, sounds
-    void SetPointerImage(std::shared_ptr<TGameImage> image, int powerup, int animated);
+    void SetPointerImage(const std::shared_ptr<TGameImage>& image, int powerup, int animated);
     void RestorePointer();
     void StartCardEffect(int effect, const TCard& card);
     void ManageGoldParticles();

@@ -106,7 +106,7 @@ std::shared_ptr<TParticle> EffectFallingCard(TParticleList& list, std::shared_pt
 
 std::shared_ptr<TParticle> EffectGoldCoin(TParticleList& list, std::shared_ptr<TGameImage> coin,
                                           float x, float y, float targetX, float targetY, int index,
-                                          TParticle::Callback onPhaseEnd) {
+                                          const TParticle::Callback& onPhaseEnd) {
     auto p = list.AddNew(x, y, std::move(coin));
     p->NoOutOfBounds = 1;
     if (p->image && p->image->Frames() >= 2) p->SetupAnim(p->image->Frames(), 400, 1, 0, 1, 0, 1);

@@ -29,7 +29,7 @@ std::shared_ptr<TParticle> EffectFallingCard(TParticleList& list, std::shared_pt
 // the gold in transit and a 320 ms counter to its gold-particle delays as it calls this).
 std::shared_ptr<TParticle> EffectGoldCoin(TParticleList& list, std::shared_ptr<TGameImage> coin,
                                           float x, float y, float targetX, float targetY, int index,
-                                          TParticle::Callback onPhaseEnd = nullptr);
+                                          const TParticle::Callback& onPhaseEnd = nullptr);
 // The combo animation ends: a highlight flash and pearls bursting outward.
 void EffectEndOfCombo(TParticleList& list, float x, float y);
 // The multiplier reaches 5: long and short pearls burst out to the "fivexmultiplier" and

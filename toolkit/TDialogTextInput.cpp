@@ -6,19 +6,17 @@
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
 
-std::shared_ptr<TDialogTextInput> TDialogTextInput::Create(const std::string& text,
-                                                           std::shared_ptr<TGameImage> background,
-                                                           const std::string& initialText,
-                                                           int maxLength,
-                                                           std::shared_ptr<TBitmapFont> font) {
+std::shared_ptr<TDialogTextInput> TDialogTextInput::Create(
+    const std::string& text, std::shared_ptr<TGameImage> background, const std::string& initialText,
+    int maxLength, const std::shared_ptr<TBitmapFont>& font) {
     auto d = std::make_shared<TDialogTextInput>();
     d->Init(text, std::move(background), 0, 0, 0, 0);
-    d->SetupText(initialText, maxLength, std::move(font));
+    d->SetupText(initialText, maxLength, font);
     return d;
 }
 
 void TDialogTextInput::SetupText(const std::string& initialText, int maxLength,
-                                 std::shared_ptr<TBitmapFont> font) {
+                                 const std::shared_ptr<TBitmapFont>& font) {
     Text = TLabel::CreateSpecial(initialText, 0, 0, 0, 0, 0, font);
     TextInput.Init(1, initialText, 0, 0, font);
     TextInput.MaxLength = maxLength;

@@ -37,9 +37,9 @@ public:
     static std::shared_ptr<TDialogTextInput> Create(const std::string& text,
                                                     std::shared_ptr<TGameImage> background,
                                                     const std::string& initialText, int maxLength,
-                                                    std::shared_ptr<TBitmapFont> font);
+                                                    const std::shared_ptr<TBitmapFont>& font);
     virtual void SetupText(const std::string& initialText, int maxLength,
-                           std::shared_ptr<TBitmapFont> font);
+                           const std::shared_ptr<TBitmapFont>& font);
     virtual void MenuCreate();
     // Passes without a callback; with one, a result above 0 passes.
     virtual int ProcessOKClickedFunc();

@@ -60,7 +60,7 @@ void TMenu::SetAlpha(float a) {
     for (auto& b : Buttons) b->Alpha = a;
 }
 
-void TMenu::SetColor(std::shared_ptr<TColor> colour) {
+void TMenu::SetColor(const std::shared_ptr<TColor>& colour) {
     for (auto& b : Buttons) b->Color = colour;
 }
 

@@ -35,7 +35,7 @@ public:
     void SetShadow(int on, float sx, float sy, float alpha);
     void ChangeShadow(int on, float sx, float sy, float alpha);
     void SetAlpha(float a);
-    void SetColor(std::shared_ptr<TColor> colour);
+    void SetColor(const std::shared_ptr<TColor>& colour);
     void ResetShadow();
     std::shared_ptr<TButton> AddNew(const std::string& name, const std::string& moName,
                                     const std::string& key = "", int frames = 1);

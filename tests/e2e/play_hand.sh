@@ -18,7 +18,8 @@ sleep 2.5
 
 # The window shows the game at its own size: its pixels are the game's.
 mapfile -t CARDS < <(tac "$LAYOUT" | cut -d, -f1,2)
-for round in $(seq 1 30); do
+# Enough rounds for every stock card and then "End Hand".
+for round in $(seq 1 45); do
   grep -qF "Hand ended: 1-1" "$WORK/game.out" && break
   # One xdotool run clicks the whole layout.
   chain=()
@@ -43,7 +44,8 @@ key Escape
 sleep 1.2
 key Escape
 wait_output "Hand started: 1-2" 15
-grep -q "Hand ended: 1-1 cards left 0" "$WORK/game.out" || echo "note: the clicks left cards on the table"
+# The seeded deal clears when every free card is tried before each draw.
+grep -q "Hand ended: 1-1 cards left 0 " "$WORK/game.out" || fail "the clicks left cards on the table"
 kill -TERM "$GAME_PID"
 wait_exit 10
 echo "ok after $round rounds"

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <map>
+#include <ostream>
 #include <regex>
 #include <stdexcept>
 
@@ -18,10 +21,65 @@ TEST_F(ErrorLogTest, EntriesAreThreeLinesAppendedNeverTruncated) {
     EXPECT_TRUE(std::regex_match(log, entry)) << log;
 }
 
-TEST_F(ErrorLogTest, AnUnwritableLogIsSkippedSilently) {
-    SharedDataPath = (dir.Path() / "missing" / "folder").string() + "/";
-    EXPECT_NO_THROW(AppendErrorLog("lost"));
+namespace {
+
+// Every file and folder under root with its contents ("/" for a folder).
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& root) {
+    std::map<std::string, std::string> tree;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+        tree[e.path().string()] = e.is_directory() ? "/" : testsupport::ReadFile(e.path());
+    return tree;
 }
+
+struct UnwritableCase {
+    const char* name;
+    // Lays out the unwritable place under root and returns the shared folder to log into.
+    std::string (*prepare)(const std::filesystem::path& root);
+};
+void PrintTo(const UnwritableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+}  // namespace
+
+class UnwritableLog : public FrameworkTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableLog, IsSkippedSilently) {
+    SharedDataPath = GetParam().prepare(dir.Path());
+    auto before = Snapshot(dir.Path());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(AppendErrorLog("lost"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(Snapshot(dir.Path()), before) << "nothing created or changed";
+
+    // The lost entry is not held back for a later write.
+    SharedDataPath = dir.File("writable") + "/";
+    std::filesystem::create_directory(dir.Path() / "writable");
+    AppendErrorLog("later");
+    std::string log = testsupport::ReadFile(dir.Path() / "writable" / "ErrorLog.txt");
+    EXPECT_NE(log.find("later"), std::string::npos);
+    EXPECT_EQ(log.find("lost"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, UnwritableLog,
+    ::testing::Values(UnwritableCase{"MissingFolder",
+                                     [](const std::filesystem::path& root) {
+                                         return (root / "missing" / "folder").string() + "/";
+                                     }},
+                      UnwritableCase{"LogIsAFolder",
+                                     [](const std::filesystem::path& root) {
+                                         std::filesystem::create_directory(root / "ErrorLog.txt");
+                                         return root.string() + "/";
+                                     }},
+                      UnwritableCase{"FolderIsAFile",
+                                     [](const std::filesystem::path& root) {
+                                         testsupport::WriteFile(root / "shared", "kept");
+                                         return (root / "shared").string() + "/";
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ErrorLogTest, MessagesLogOnlyWhenAsked) {
     ShowMessage("quiet", 0, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "cards/ShopItemID.h"
@@ -235,15 +236,59 @@ TEST_F(PlayScreenTest, ManyFlipsInOneStepSoundOnce) {
     EXPECT_EQ(Count("flip"), 1);
 }
 
-TEST_F(PlayScreenTest, CtrlKeysRestartAndJumpToTheEnd) {
-    StartHand(OPEN_CHAPTER, OPEN_HAND);
-    KeyDownStates[platform::keys::LCONTROL] = 1;
-    KeyHitCounts['J'] = 1;
-    screen->SpecificKeys();
-    EXPECT_TRUE(screen->OutroRunning());
-    EXPECT_EQ(screen->JumpToLevelEndUsed, 1);
-    KeyDownStates[platform::keys::LCONTROL] = 0;
+struct CtrlKeyCase {
+    const char* name;
+    int key;
+    bool ctrl;
+    const char* line;  // printed by the key, or "" when it does nothing
+    bool dealtAgain, ended;
+    int jumpUsed;
+};
+void PrintTo(const CtrlKeyCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class CtrlKeys : public PlayScreenTest, public ::testing::WithParamInterface<CtrlKeyCase> {};
+
+TEST_P(CtrlKeys, RestartAndJumpToTheEnd) {
+    const CtrlKeyCase& c = GetParam();
+    UseOpenLayout(OPEN_CHAPTER, OPEN_HAND);
+    StartHand(OPEN_CHAPTER, OPEN_HAND);
+    MakeRun();
+    PlayRun(2);
+    ASSERT_EQ(CurrentLevel->CountTableau(), OPEN_CARDS - 2);
+    ASSERT_GT(SaveData->chapterGold, 0);
+    int gold = SaveData->chapterGold;
+
+    KeyDownStates[platform::keys::LCONTROL] = c.ctrl ? 1 : 0;
+    KeyHitCounts[c.key] = 1;
+    testing::internal::CaptureStdout();
+    screen->SpecificKeys();
+    std::string out = testing::internal::GetCapturedStdout();
+    KeyDownStates[platform::keys::LCONTROL] = 0;
+
+    if (*c.line) {
+        EXPECT_NE(out.find(c.line), std::string::npos) << out;
+    } else {
+        EXPECT_EQ(out, "");
+    }
+    EXPECT_EQ(CurrentLevel->CountTableau(), c.dealtAgain ? OPEN_CARDS : OPEN_CARDS - 2);
+    EXPECT_EQ(screen->IntroRunning(), c.dealtAgain);
+    EXPECT_EQ(SaveData->chapterGold, c.dealtAgain ? 0 : gold) << "the hand's gold goes with it";
+    EXPECT_EQ(screen->OutroRunning(), c.ended);
+    EXPECT_EQ(screen->JumpToLevelEndUsed, c.jumpUsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CtrlKeys,
+    ::testing::Values(CtrlKeyCase{"CtrlRDealsAgain", 'R', true, "Hand restarted", true, false, 0},
+                      CtrlKeyCase{"CtrlJEndsAsCleared", 'J', true, "Hand ended: 1-2 cards left 0 ",
+                                  false, true, 1},
+                      CtrlKeyCase{"CtrlKEndsWithTheCardsLeft", 'K', true,
+                                  "Hand ended: 1-2 cards left 12 ", false, true, 0},
+                      CtrlKeyCase{"RAloneDoesNothing", 'R', false, "", false, false, 0},
+                      CtrlKeyCase{"JAloneDoesNothing", 'J', false, "", false, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TipCase {
     int x, y;

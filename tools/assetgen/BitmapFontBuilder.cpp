@@ -108,6 +108,7 @@ void BitmapFontBuilder::Build(const FontStyle& style) {
     // Shelf packing, tallest first, into a fixed width; deterministic for a given font.
     const int atlasW = style.size >= 36 ? 1024 : 512;
     std::vector<GlyphBox*> order;
+    order.reserve(glyphs.size());
     for (GlyphBox& g : glyphs) order.push_back(&g);
     std::stable_sort(order.begin(), order.end(),
                      [](const GlyphBox* a, const GlyphBox* b) { return a->h > b->h; });

@@ -218,7 +218,7 @@ Canvas CardArt::Back(int index) const {
         for (int i = -6; i < 16; ++i) {
             for (int j = 0; j < 14; ++j) {
                 const double x = i * 10 + (j % 2) * 5, y = j * 10 + 5;
-                cairo_arc(cr, x - 5 * (j % 2 ? 0 : 0), y - 5, 1.3, 0, 2 * kPi);
+                cairo_arc(cr, x, y - 5, 1.3, 0, 2 * kPi);
             }
         }
         p.Color(Palette::Rose.Lighter(0.2), 0.9);

@@ -122,6 +122,7 @@ void ParticleArt::BurningCard() {
         double x, phase, speed, width;
     };
     std::vector<Tongue> tongues;
+    tongues.reserve(20);
     for (int i = 0; i < 20; ++i) {
         tongues.push_back({seeds.Range(-56, 56), seeds.Range(0, 6.28), seeds.Range(0.6, 1.4),
                            seeds.Range(12, 26)});

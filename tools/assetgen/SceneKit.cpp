@@ -404,8 +404,7 @@ void SceneKit::Curtain(double x, double top, double w, double h, const Rgb& c, b
     cairo_move_to(cr, outer, top);
     cairo_line_to(cr, inner, top);
     cairo_curve_to(cr, inner, top + h * 0.3, gather, tie - h * 0.1, gather, tie);
-    cairo_curve_to(cr, gather, tie + h * 0.15, inner, top + h * 0.9, inner - (left ? 0 : 0),
-                   top + h);
+    cairo_curve_to(cr, gather, tie + h * 0.15, inner, top + h * 0.9, inner, top + h);
     cairo_line_to(cr, outer, top + h);
     cairo_close_path(cr);
     p.Linear(x, 0, x + w, 0,

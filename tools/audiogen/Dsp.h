@@ -28,7 +28,7 @@ struct Stereo {
 };
 
 inline std::size_t Samples(double seconds) {
-    return seconds <= 0.0 ? 0 : static_cast<std::size_t>(seconds * kRate + 0.5);
+    return seconds <= 0.0 ? 0 : static_cast<std::size_t>(std::lround(seconds * kRate));
 }
 inline double MidiToHz(double midi) {
     return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
