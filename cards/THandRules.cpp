@@ -90,6 +90,7 @@ bool THandRules::LockCountersBeatable(const std::vector<Card>& cards, const Log&
     if (regal == 0) return true;
 
     std::vector<Shape> shapes;
+    shapes.reserve(cards.size());
     for (const Card& c : cards) shapes.push_back(c.shape);
     const auto cover = Coverers(shapes);
     std::vector<bool> gone(n, false);
