@@ -67,6 +67,20 @@ TEST_F(CardTest, PanFollowsX) {
     }
 }
 
+TEST_F(CardTest, CardsFlippingInOneTickSoundOnceAtTheirMeanPan) {
+    // Flips and flips back alike: the screen plays the sum over the count.
+    auto left = AddTableau(1, 256, 300, 0);
+    auto alsoLeft = AddTableau(2, 256, 500, 0);
+    auto right = AddTableau(3, 1024, 300, 1);
+    left->StartFlipAnim(1);
+    alsoLeft->StartFlipAnim(1);
+    EXPECT_EQ(PlayState.flipSoundTrigger, 2);
+    EXPECT_FLOAT_EQ(PlayState.flipSoundPan / PlayState.flipSoundTrigger, -0.5f);
+    right->StartFlipBackAnim();
+    EXPECT_EQ(PlayState.flipSoundTrigger, 3);
+    EXPECT_FLOAT_EQ(PlayState.flipSoundPan / PlayState.flipSoundTrigger, 0.0f);
+}
+
 TEST_F(CardTest, TotalRotationSpinsAtLeastTwoTurnsAndEndsOnTheTarget) {
     struct Case {
         float dx, angle;
