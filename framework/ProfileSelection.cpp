@@ -1,6 +1,7 @@
 #include "framework/ProfileSelection.h"
 
-#include <fstream>
+#include <filesystem>
+#include <string_view>
 
 #include "framework/TGame.h"
 #include "framework/TGameText.h"
@@ -9,7 +10,79 @@
 std::function<void(std::ostream&)> ProfileRecordSaveFunction;
 std::function<int(std::istream&)> ProfileRecordLoadFunction;
 
-void LoadCurrentProfile() {
+namespace {
+
+// Characters a file name may not hold on the systems the game runs on, and the marks the
+// name field refuses besides.
+constexpr std::string_view UNSAFE_CHARS = "\"|*\\/:;~?<>,+=%";
+
+// Characters in well-formed UTF-8 (no overlong forms, surrogates or code points past
+// U+10FFFF), or -1 when the bytes are not.
+int Utf8Length(const std::string& text) {
+    int count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t extra = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+        if (lead < 0x80)
+            extra = 0;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            extra = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            extra = 2;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            extra = 3;
+        else
+            return -1;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+        if (i + extra >= text.size()) return -1;
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return -1;
+        }
+        i += extra + 1;
+    }
+    return count;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// A profile file whose name matches name but for letter case (A-Z), or "".
+std::string ProfileNamedAlike(const std::string& name) {
+    std::error_code error;
+    const std::string wanted = Lower(name) + ".dat";
+    for (const auto& entry : std::filesystem::directory_iterator(Game->ProfilePath, error)) {
+        const std::string file = entry.path().filename().string();
+        if (Lower(file) == wanted) return file.substr(0, file.size() - 4);
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string ProfileNameProblem(const std::string& name) {
+    if (name.find_first_not_of(' ') == std::string::npos) return "Profile Name Empty";
+    const int length = Utf8Length(name);
+    if (length < 0) return "Profile Name Characters";
+    if (length > MAX_PROFILE_NAME_LENGTH) return "Profile Name Too Long";
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F || UNSAFE_CHARS.find(c) != std::string_view::npos)
+            return "Profile Name Characters";
+    }
+    if (name.front() == '.' || name.find("..") != std::string::npos) return "Profile Name Dot";
+    return "";
+}
+
+int LoadCurrentProfile() {
+    if (!ProfileNameProblem(Game->ProfileName).empty()) return 0;
     Game->CurrentProfile = TProfile::Create(Game->ProfileName);
     Game->CurrentProfile->SaveUserFunction = ProfileRecordSaveFunction;
     Game->CurrentProfile->LoadUserFunction = ProfileRecordLoadFunction;
@@ -18,20 +91,27 @@ void LoadCurrentProfile() {
             if (Game->CurrentProfile) Game->CurrentProfile->Save();
         };
     Game->CurrentProfile->Load();
+    return 1;
 }
 
-void SelectProfile(const std::string& name) {
+int SelectProfile(const std::string& name) {
+    if (!ProfileNameProblem(name).empty()) return 0;
     Game->ProfileName = name;
     LoadCurrentProfile();
     Game->IniUpdate(1);
+    return 1;
 }
 
 int ProfileNameCheck(const std::string& name, std::string& message) {
-    std::ifstream in(Game->ProfilePath + name + ".dat", std::ios::binary);
-    if (!in) {
-        message = "";
-        return 1;
+    if (std::string problem = ProfileNameProblem(name); !problem.empty()) {
+        message = GameText.FindString(problem);
+        return -1;
     }
-    message = GameText.FindString("Profile Exists");
-    return -1;
+    // "Anne" and "anne" would be one person's two profiles (and one file on some systems).
+    if (!ProfileNamedAlike(name).empty()) {
+        message = GameText.FindString("Profile Exists");
+        return -1;
+    }
+    message = "";
+    return 1;
 }

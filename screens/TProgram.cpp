@@ -151,6 +151,12 @@ void TProgram::LoadAssets() {
 void TProgram::LoadPlayerProgress() {
     // The player manager comes later: until then one profile keeps the progress. Nobody has
     // been asked for a difficulty, so a profile made here plays normal.
+    // A name from the settings is a file name: one that could lead outside the profiles
+    // folder is dropped (and so replaced in the settings) rather than used.
+    if (!Game->ProfileName.empty() && !ProfileNameProblem(Game->ProfileName).empty()) {
+        std::printf("Profile Name in the settings refused: not a safe file name\n");
+        Game->ProfileName.clear();
+    }
     std::string name = Game->ProfileName.empty() ? DEFAULT_PROFILE_NAME : Game->ProfileName;
     if (!platform::PathResolver::Exists(Game->ProfilePath + name + ".dat"))
         TGameState::SetRelaxedMode();

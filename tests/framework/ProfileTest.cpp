@@ -304,6 +304,62 @@ TEST_F(ProfileTest, ProfileNameCheckRefusesTakenNames) {
     EXPECT_EQ(message, "");
 }
 
+TEST_F(ProfileTest, NamesThatAreNotPlainFileNamesAreRefused) {
+    struct Case {
+        std::string name;
+        const char* problem;
+    } cases[] = {
+        {"Anne", ""},
+        {"Mr. Darcy", ""},
+        {"\xC3\x89lise", ""},  // Élise
+        {std::string(24, 'a'), ""},
+        {"", "Profile Name Empty"},
+        {"   ", "Profile Name Empty"},
+        {std::string(25, 'a'), "Profile Name Too Long"},
+        {"../x", "Profile Name Characters"},
+        {"a/b", "Profile Name Characters"},
+        {"a\\b", "Profile Name Characters"},
+        {"C:x", "Profile Name Characters"},
+        {"tab\there", "Profile Name Characters"},
+        {std::string("nul\0x", 5), "Profile Name Characters"},
+        {"\xC3", "Profile Name Characters"},          // cut short
+        {"\xC0\xAF", "Profile Name Characters"},      // an overlong '/'
+        {"\xED\xA0\x80", "Profile Name Characters"},  // a surrogate
+        {".hidden", "Profile Name Dot"},
+        {"..", "Profile Name Dot"},
+        {"a..b", "Profile Name Dot"},
+    };
+    GameText.Parse("[TEXT]\nProfile Name Characters\nNot that.\n", "gametext.txt");
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProfileNameProblem(c.name), c.problem) << c.name;
+        std::string message;
+        EXPECT_EQ(ProfileNameCheck(c.name, message), *c.problem ? -1 : 1) << c.name;
+        if (std::string(c.problem) == "Profile Name Characters") {
+            EXPECT_EQ(message, "Not that.") << c.name;
+        }
+    }
+}
+
+TEST_F(ProfileTest, ANameTakenInAnotherLetterCaseIsTaken) {
+    GameText.Parse("[TEXT]\nProfile Exists\nThat name is taken.\n", "gametext.txt");
+    Put("Anne.dat", "x");
+    std::string message;
+    EXPECT_EQ(ProfileNameCheck("anne", message), -1);
+    EXPECT_EQ(message, "That name is taken.");
+    EXPECT_EQ(ProfileNameCheck("ANNE", message), -1);
+    EXPECT_EQ(ProfileNameCheck("Annette", message), 1);
+}
+
+TEST_F(ProfileTest, AnUnsafeNameLoadsNothingAndWritesNothing) {
+    const auto outside = std::filesystem::path(Game->ProfilePath) / ".." / ".." / "x.dat";
+    Game->ProfileName = "../../x";
+    EXPECT_EQ(LoadCurrentProfile(), 0);
+    EXPECT_FALSE(Game->CurrentProfile);
+    EXPECT_EQ(SelectProfile("../../x"), 0);
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_EQ(Game->ProfileFolderInUse(), 0);
+}
+
 TEST_F(ProfileTest, FolderInUseCountsOnlyNamedDatFiles) {
     EXPECT_EQ(Game->ProfileFolderInUse(), 0);
     Put(".dat", "x");

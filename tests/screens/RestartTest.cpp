@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -149,6 +150,24 @@ TEST_F(RestartTest, ClosingTheWindowMidHandKeepsThePlaceButNotTheHandsGains) {
     EXPECT_TRUE(SaveData->IsPurchased(SHOP_CUPID));
     EXPECT_EQ(THUDPowerup::GetCharge(TPowerupKind::Cupid), charge)
         << "the powerup charges were lost";
+}
+
+TEST_F(RestartTest, ASettingsFileNamingAPathOutsideTheProfilesTouchesNothingThere) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::string settings = Game->SettingsBasePath() + ".ini";
+    const std::filesystem::path profiles = Game->ProfilePath;
+    Stop();
+    std::string text = testsupport::ReadFile(settings);
+    const std::string line = "PROFILE NAME=" + std::string(TProgram::DEFAULT_PROFILE_NAME);
+    ASSERT_NE(text.find(line), std::string::npos);
+    text.replace(text.find(line), line.size(), "PROFILE NAME=../../x");
+    testsupport::WriteFile(settings, text);
+
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_FALSE(std::filesystem::exists(profiles / ".." / ".." / "x.dat"));
+    EXPECT_FALSE(std::filesystem::exists(profiles / ".." / ".." / "x.backup"));
+    EXPECT_EQ(Game->ProfileName, TProgram::DEFAULT_PROFILE_NAME);
+    EXPECT_EQ(testsupport::ReadFile(settings).find("../../x"), std::string::npos);
 }
 
 }  // namespace
