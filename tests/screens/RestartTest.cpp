@@ -35,6 +35,9 @@ protected:
     void SetUp() override {
         // A fresh player's data folder; no developer start-up shortcut.
         setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+        // Its own single-instance lock, so two such tests may run at once.
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) savedRuntime = runtime;
+        setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
         setenv("ROSEWICK_NO_MESSAGE_BOX", "1", 1);
         setenv("ROSEWICK_SEED", "4242", 1);
         unsetenv("ROSEWICK_START");
@@ -47,6 +50,10 @@ protected:
         std::string out = testing::internal::GetCapturedStdout();
         if (HasFailure()) std::cout << out;
         unsetenv("XDG_DATA_HOME");
+        if (savedRuntime.empty())
+            unsetenv("XDG_RUNTIME_DIR");
+        else
+            setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
         unsetenv("ROSEWICK_SEED");
         GraphicsOpen = 0;
     }
@@ -107,6 +114,7 @@ protected:
     testsupport::TempDir dir;
     std::unique_ptr<TProgram> program;
     int ticks = 0;
+    std::string savedRuntime;
 };
 
 TEST_F(RestartTest, ClosingTheWindowMidHandKeepsThePlaceButNotTheHandsGains) {
