@@ -19,7 +19,6 @@
 #include "cards/TGreedyPlayer.h"
 #include "cards/THandSetup.h"
 #include "cards/TLevel.h"
-#include "cards/TPlayState.h"
 #include "framework/AssetBanks.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"

@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "bench/ResidentMemory.h"
-#include "cards/TCardLinks.h"
 #include "cards/TLevel.h"
-#include "cards/TPlayState.h"
 #include "framework/Globals.h"
 #include "framework/TEventSource.h"
 #include "framework/TGame.h"

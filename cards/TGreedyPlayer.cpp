@@ -1,6 +1,5 @@
 #include "cards/TGreedyPlayer.h"
 
-#include "cards/TCardLinks.h"
 #include "cards/TCardList.h"
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"

@@ -2,9 +2,7 @@
 
 #include <iostream>
 
-#include "cards/TCardLinks.h"
 #include "cards/TLevel.h"
-#include "cards/TPlayState.h"
 #include "framework/Messages.h"
 
 namespace {

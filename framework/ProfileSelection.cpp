@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "framework/AssetBanks.h"
 #include "framework/TGame.h"
 #include "framework/TGameText.h"
 #include "framework/TProfile.h"
@@ -48,21 +49,13 @@ int Utf8Length(const std::string& text) {
     return count;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-// A profile file whose name matches name but for letter case (A-Z), or "".
-std::string ProfileNamedAlike(const std::string& name) {
+// A profile file has name, or name in another letter case (A-Z).
+bool ProfileNameTaken(const std::string& name) {
     std::error_code error;
-    const std::string wanted = Lower(name) + ".dat";
-    for (const auto& entry : std::filesystem::directory_iterator(Game->ProfilePath, error)) {
-        const std::string file = entry.path().filename().string();
-        if (Lower(file) == wanted) return file.substr(0, file.size() - 4);
-    }
-    return "";
+    const std::string wanted = AssetKey(name + ".dat");
+    for (const auto& entry : std::filesystem::directory_iterator(Game->ProfilePath, error))
+        if (AssetKey(entry.path().filename().string()) == wanted) return true;
+    return false;
 }
 
 }  // namespace
@@ -108,7 +101,7 @@ int ProfileNameCheck(const std::string& name, std::string& message) {
         return -1;
     }
     // "Anne" and "anne" would be one person's two profiles (and one file on some systems).
-    if (!ProfileNamedAlike(name).empty()) {
+    if (ProfileNameTaken(name)) {
         message = GameText.FindString("Profile Exists");
         return -1;
     }

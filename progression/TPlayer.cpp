@@ -5,8 +5,6 @@
 #include <iostream>
 
 #include "cards/ShopItemID.h"
-#include "cards/TCardLinks.h"
-#include "cards/TPlayState.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TProfile.h"

@@ -5,10 +5,8 @@
 
 #include "cards/ShopItemID.h"
 #include "cards/TCard.h"
-#include "cards/TCardLinks.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
-#include "cards/TPlayState.h"
 #include "progression/TGameState.h"
 #include "progression/TGoalCombo.h"
 #include "progression/TGoalGold.h"

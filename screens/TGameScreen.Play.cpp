@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "cards/TCardLinks.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"

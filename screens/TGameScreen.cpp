@@ -58,8 +58,7 @@ void TGameScreen::Load() {
     NumberFont = FindGameFont("NumericFont");
     TipFont = FindGameFont("GUIFontSmall");
     FillPearlCoords();
-    // The three powerup buttons, Cupid, Lyre and Phoenix, live as long as the game.
-    if (!THUDPowerup::Cupid()) THUDPowerup::CreateAll();
+    // The three powerup buttons, Cupid, Lyre and Phoenix, are made by WireGame.
     THUDPowerup::LoadAll();
     LevelComplete = std::make_unique<TLevelCompleteScreen>();
     LevelComplete->Load();

@@ -1,6 +1,5 @@
 #include "cards/CardsModule.h"
 #include "cards/TLevel.h"
-#include "cards/TPlayState.h"
 #include "framework/AssetBanks.h"
 #include "framework/TImageBank.h"
 #include "platform/Graphics.h"

@@ -7,7 +7,6 @@
 
 #include "cards/CardsModule.h"
 #include "cards/TLevel.h"
-#include "cards/TPlayState.h"
 #include "framework/AssetBanks.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"

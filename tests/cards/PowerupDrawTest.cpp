@@ -3,7 +3,6 @@
 #include "cards/TCupidHUD.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
-#include "cards/TPlayState.h"
 #include "framework/TImageBank.h"
 #include "platform/Graphics.h"
 #include "tests/cards/FakeLinks.h"

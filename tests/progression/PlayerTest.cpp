@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "cards/TCardLinks.h"
-#include "cards/TPlayState.h"
 #include "progression/ProgressionModule.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"

@@ -6,7 +6,6 @@
 #include "cards/ShopItemID.h"
 #include "cards/TCardLinks.h"
 #include "cards/TLevel.h"
-#include "cards/TPlayState.h"
 #include "framework/AssetBanks.h"
 #include "progression/ProgressionModule.h"
 #include "progression/TGameState.h"

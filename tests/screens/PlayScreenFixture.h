@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "cards/TCardLinks.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"

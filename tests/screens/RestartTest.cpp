@@ -14,7 +14,6 @@
 #include "cards/TCupidHUD.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
-#include "cards/TPlayState.h"
 #include "framework/AssetBanks.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
