@@ -1,8 +1,11 @@
 #include "framework/TGame.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "framework/AssetBanks.h"
 #include "framework/Messages.h"
+#include "framework/ProfileSelection.h"
 
 namespace {
 
@@ -31,4 +34,21 @@ int TGame::ProfileFolderInUse() {
     for (const auto& entry : it)
         if (IsProfileFile(entry)) return 1;
     return 0;
+}
+
+std::vector<std::string> TGame::ProfileNames() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(ProfilePath, ec);
+    if (ec) return names;
+    for (const auto& entry : it) {
+        if (!IsProfileFile(entry)) continue;
+        std::string name = entry.path().stem().string();
+        if (ProfileNameProblem(name).empty()) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        std::string ka = AssetKey(a), kb = AssetKey(b);
+        return ka != kb ? ka < kb : a < b;
+    });
+    return names;
 }

@@ -436,6 +436,9 @@ public:
     // --- Profiles
     // Deletes every ".dat" file in ProfilePath.
     void DeleteAllProfiles();
+    // The players: the names of the profile files, in alphabetical order regardless of case
+    // (names that are not plain file names are left out).
+    std::vector<std::string> ProfileNames() const;
     // 1 when ProfilePath holds a profile file; an unreadable folder is fatal.
     int ProfileFolderInUse();
 

@@ -25,6 +25,7 @@
 #include "progression/TProfileBinding.h"
 #include "progression/TSaveData.h"
 #include "screens/GameWiring.h"
+#include "screens/PlayerSelection.h"
 #include "toolkit/ToolkitSound.h"
 #include "toolkit/ToolkitText.h"
 
@@ -128,43 +129,35 @@ bool TProgram::Startup() {
 }
 
 void TProgram::LoadAssets() {
-    // The demo screens stand in for the title screen until it exists.
+    // The demo screens and the gallery show the toolkit's widgets to the window checks of
+    // developer builds.
     demoA = std::make_unique<TDemoScreen>("demo", 40, 62, 96);
     demoB = std::make_unique<TDemoScreen>("demo2", 36, 90, 70);
     demoA->Partner = demoB.get();
     demoB->Partner = demoA.get();
-    // The gallery shows the toolkit's widgets until the real screens use them.
     gallery = std::make_unique<TGalleryScreen>();
     gallery->BackTo = demoA.get();
     demoA->Gallery = gallery.get();
     demoB->Gallery = gallery.get();
 
-    // Until the title and the map exist the game starts straight into the player's hand.
     game = std::make_unique<TGameScreen>();
     WireGame(*game);
-    loader.TitleScreen = game.get();
+    title = std::make_unique<TTitleScreen>();
+    title->PlayScreen = game.get();
+    loader.TitleScreen = title.get();
+    loader.TitleScreenLoad = [this] { title->LoadSpecial(1, 0); };
     ApplyDebugStart();
     LoadPlayerProgress();
     loader.Run();
 }
 
 void TProgram::LoadPlayerProgress() {
-    // The player manager comes later: until then one profile keeps the progress. Nobody has
-    // been asked for a difficulty, so a profile made here plays normal.
-    // A name from the settings is a file name: one that could lead outside the profiles
-    // folder is dropped (and so replaced in the settings) rather than used.
-    if (!Game->ProfileName.empty() && !ProfileNameProblem(Game->ProfileName).empty()) {
-        std::printf("Profile Name in the settings refused: not a safe file name\n");
-        Game->ProfileName.clear();
-    }
-    std::string name = Game->ProfileName.empty() ? DEFAULT_PROFILE_NAME : Game->ProfileName;
-    if (!platform::PathResolver::Exists(Game->ProfilePath + name + ".dat"))
+    // The player the settings name, else the first on disk; with nobody yet, the title asks.
+    SelectStartingPlayer();
+    if (debugChapter > 0 && !Game->CurrentProfile) {
         TGameState::SetRelaxedMode();
-    if (Game->ProfileName.empty())
-        SelectProfile(DEFAULT_PROFILE_NAME);
-    else
-        LoadCurrentProfile();
-    if (Player) Player->ReadProfile(Game->CurrentProfile.get(), 0);
+        SelectPlayer(DEVELOPER_PROFILE_NAME);
+    }
     if (debugChapter > 0 && Player && SaveData) {
         Player->Level = debugChapter;
         SaveData->hand = std::max(1, debugHand);
@@ -191,6 +184,7 @@ void TProgram::ApplyDebugStart() {
     if (std::sscanf(start, "%d-%d", &c, &h) == 2) {
         debugChapter = c;
         debugHand = h;
+        loader.TitleScreen = game.get();
     }
 #endif
 }

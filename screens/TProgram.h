@@ -7,6 +7,7 @@
 #include "screens/TGalleryScreen.h"
 #include "screens/TGameLoader.h"
 #include "screens/TGameScreen.h"
+#include "screens/TTitleScreen.h"
 
 // The program from its entry to its end: the start-up sequence, the frame loop, shutdown.
 class TProgram {
@@ -22,8 +23,11 @@ public:
     TGameLoader& Loader() { return loader; }
 
     TGameScreen* GameScreen() { return game.get(); }
+    TTitleScreen* TitleScreen() { return title.get(); }
 
-    static constexpr const char* DEFAULT_PROFILE_NAME = "Player";
+    // Developer builds dealing a hand at start-up (ROSEWICK_START) play as this player when
+    // nobody has played yet.
+    static constexpr const char* DEVELOPER_PROFILE_NAME = "Player";
 
 private:
     void LoadAssets();
@@ -36,5 +40,6 @@ private:
     std::unique_ptr<TDemoScreen> demoB;
     std::unique_ptr<TGalleryScreen> gallery;
     std::unique_ptr<TGameScreen> game;
+    std::unique_ptr<TTitleScreen> title;
     int debugChapter = 0, debugHand = 0, debugShopAll = 0;
 };

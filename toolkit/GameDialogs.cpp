@@ -1,6 +1,7 @@
 #include "toolkit/GameDialogs.h"
 
 #include "framework/Globals.h"
+#include "framework/ProfileSelection.h"
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
 #include "toolkit/GameFonts.h"
@@ -124,8 +125,8 @@ std::shared_ptr<TDialogYesNo> CreateQuestionDialog(const std::string& header,
 }
 
 std::shared_ptr<TDialogYesNo> CreateExitDialog() {
-    auto d = YesNoDialog("Dialogs/Exit Dialog.png", ToolkitText("Game Exit Header"), "",
-                         "Button Yes", "Button No");
+    auto d = YesNoDialog("Dialogs/Exit Dialog.png", ToolkitText("Game Exit Header"),
+                         ToolkitText("Game Exit"), "Button Yes", "Button No");
     d->CalcSize();
     d->CaptionOffsetY = d->Caption->TotalLines > 2 ? 67 : 51;
     Finish(*d, "Confirm");
@@ -152,16 +153,18 @@ std::shared_ptr<TDialogOK> CreateCharacterDialog(const std::string& header, cons
 }
 
 std::shared_ptr<TDialogYesNo> CreateChooseDifficultyDialog() {
-    auto d = YesNoDialog("Dialogs/InGameMenu.png", ToolkitText("Choose Difficulty"), "",
-                         "Button Normal", "Button Hard");
+    auto d = YesNoDialog("Dialogs/InGameMenu.png", ToolkitText("Choose Difficulty"),
+                         ToolkitText("Choose Difficulty Dialog"), "Button Normal", "Button Hard");
+    // Escape would otherwise pick Hard for a player who only meant to look away.
+    d->EscapeIsNo = 0;
     Finish(*d, "Confirm");
     return d;
 }
 
 std::shared_ptr<TDialogTextInput> CreateEnterNameDialog(const std::string& initialName) {
-    auto d = TDialogTextInput::Create(ToolkitText("Welcome"),
+    auto d = TDialogTextInput::Create(ToolkitText("Welcome Prompt"),
                                       Background("Dialogs/EnterYourNameDialog.png"), initialName,
-                                      10, FindGameFont("GUIFont"));
+                                      MAX_PROFILE_NAME_LENGTH, FindGameFont("GUIFont"));
     Dress(*d, ToolkitText("Enter Your Name"));
     // The greeting goes up to leave the field room above the buttons.
     d->CaptionOffsetY = -15;
@@ -171,7 +174,42 @@ std::shared_ptr<TDialogTextInput> CreateEnterNameDialog(const std::string& initi
     d->TextInput.MakeCharsFileNameSafe();
     d->TextInput.BannedChars += PLAYER_NAME_BANNED_CHARS;
     d->TextInput.TypingSound = "Typing";
+    d->ErrorCheckFunc = ProfileNameCheck;
+    d->ErrorDialogFunc = [](const std::string& message) { return CreateErrorDialog(message); };
     Finish(*d, "", "SlideIn");
+    // No wider than the field's box.
+    d->TextInput.MaxPixelWidth = d->w - 2 * d->Border - 2 * d->TextBorder;
+    return d;
+}
+
+std::shared_ptr<TPlayerManager> CreatePlayerManager() {
+    auto d = TPlayerManager::Create(ToolkitText("Player Manager Header"),
+                                    Background("Dialogs/SquareDialog.png"),
+                                    FindGameFont("Header"), FindGameFont("GUIFont"));
+    if (d->TextHeader) d->TextHeader->AutoScale(420);
+    d->DrawHighlight = 0;
+    d->FrontFrame = Background("Dialogs/PlayerList.png");
+    d->ListBox.SelectedImage = Background("Dialogs/PlayerListRow.png");
+    d->ListBox.MouseOverImage = Background("Dialogs/PlayerListRowMO.png");
+    d->ListBox.TextColor = TColor(246, 238, 220);
+    d->ListBox.SelectedColor = TColor(62, 16, 0);
+    DressButtons(*d->Menu, {{"OK", "Button OK"},
+                            {"Create", "Button Create"},
+                            {"Delete", "Button Delete"},
+                            {"Cancel", "Button Cancel"}});
+    d->MessageCannotCreate = ToolkitText("Cannot Create");
+    d->MessageCannotDelete = ToolkitText("Cannot Delete");
+    d->MessageConfirmDelete = ToolkitText("Confirm Delete");
+    d->ErrorDialogFunc = [](const std::string& message) { return CreateErrorDialog(message); };
+    d->DialogYesNoFunc = [](const std::string& question) { return CreateConfirmDialog(question); };
+    d->EnterNamePromptFunc = [](int) { return CreateEnterNameDialog(""); };
+    d->ExtraBannedChars = "";
+    d->ActivateSound = "buttonclick";
+    d->SlideInSound = "SlideIn";
+    d->SlideOutSound = "SlideOut";
+    d->SetTransitions(200, 200, 0.5f, 0, 5, 1, 1);
+    d->Start();
+    if (Game) Game->FixedRateLogic.Init();
     return d;
 }
 
@@ -198,6 +236,26 @@ std::shared_ptr<TDialogYesNo> CreateResumeChapterDialog(int chapter) {
                          "Button Yes", "Button No");
     Finish(*d, "Confirm");
     return d;
+}
+
+std::shared_ptr<TButton> AddMenuButton(TMenu& menu, const std::string& name,
+                                       const std::string& captionKey, int width,
+                                       float captionScale, float x, float y) {
+    auto b = menu.AddQuick(name);
+    if (ToolkitFileExists(b->GetPath() + name + "Down.png")) b->LoadMouseClick(name + "Down", 200);
+    if (ToolkitFileExists(b->GetPath() + name + "_disabled.png"))
+        b->LoadDisabled(name + "_disabled", 1);
+    float fit = width > 0 ? static_cast<float>(width) : 96.0f;
+    if (name.find("Long") != std::string::npos) fit = 308;
+    if (name.find("In-Game Menu") != std::string::npos) fit = 216;
+    b->SetupCaption(ToolkitText(captionKey), 1, std::make_shared<TColor>(DARK.normal), nullptr,
+                    FindGameFont("Button"), std::make_shared<TColor>(DARK.hover));
+    b->Caption->Scale = captionScale;
+    b->Caption->AutoScale(fit);
+    b->SetupCaptionDown(std::make_shared<TColor>(DARK.pressed), 1.0f, 2, 2);
+    b->SetFixedGlowOnMO(0.2f, 0.005f, 0);
+    b->MoveTo(x, y);
+    return b;
 }
 
 void DressDialogButtons(TMenu& menu,

@@ -7,6 +7,7 @@
 #include "toolkit/TDialogOK.h"
 #include "toolkit/TDialogTextInput.h"
 #include "toolkit/TDialogYesNo.h"
+#include "toolkit/TPlayerManager.h"
 
 // The game's dialogs, each built, started and returned; the owning screen manages and draws
 // it until its CloseResult is set. Texts are game-text keys unless said otherwise.
@@ -27,7 +28,10 @@ std::shared_ptr<TDialogOK> CreateCharacterDialog(const std::string& header, cons
                                                  const std::string& picture = "");
 // Yes = normal, No = hard.
 std::shared_ptr<TDialogYesNo> CreateChooseDifficultyDialog();
+// The player's name, checked as a profile name when OK is pressed.
 std::shared_ptr<TDialogTextInput> CreateEnterNameDialog(const std::string& initialName);
+// The players: list, Create, Delete, OK, Cancel, with the game's messages and name prompt.
+std::shared_ptr<TPlayerManager> CreatePlayerManager();
 std::shared_ptr<TDialogOK> CreateShopDialog(const std::string& header, const std::string& body);
 std::shared_ptr<TDialogYesNo> CreateTryPlainCardsDialog();
 std::shared_ptr<TDialogYesNo> CreateResumeChapterDialog(int chapter);
@@ -39,6 +43,14 @@ void DressDialogButtons(TMenu& menu,
                         const std::vector<std::pair<std::string, std::string>>& captions);
 void StartGameDialog(TDialog& d, const std::string& activateSound,
                      const std::string& slideInSound = "");
+
+// The game's menu buttons (title and the other menu screens): button name with the pictures
+// name / name + "MO" and the click picture name + "Down" from the menu folder, its caption the
+// text of captionKey at captionScale, fitted to width (0: 96 pixels), in the dark caption
+// colours, a hover glow, then moved to (x, y).
+std::shared_ptr<TButton> AddMenuButton(TMenu& menu, const std::string& name,
+                                       const std::string& captionKey, int width,
+                                       float captionScale, float x, float y);
 
 // The characters a player name may not hold besides the file-name-unsafe ones.
 extern const char* const PLAYER_NAME_BANNED_CHARS;

@@ -69,6 +69,9 @@ int TDialogTextInput::ProcessOKClickedFunc() {
 int TDialogTextInput::OKClickTest() {
     TextInput.Finish();
     std::string& t = TextInput.Text;
+    // Spaces at either end are never meant (and a name is a file name).
+    t.erase(0, std::min(t.size(), t.find_first_not_of(' ')));
+    t.erase(t.find_last_not_of(' ') + 1);
     if (UppercaseFirstChar && !t.empty() && std::islower(static_cast<unsigned char>(t[0])))
         t[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
     if (ErrorCheckFunc) {

@@ -57,6 +57,7 @@ int TDialogYesNo::Manage() {
     if (!Active || Transitioning) return 0;
     auto yes = Menu ? Menu->FindButton("Yes") : nullptr;
     auto no = Menu ? Menu->FindButton("No") : nullptr;
+    if (!EscapeIsNo) KeyHit(platform::keys::ESCAPE);
     if (KeyHit(platform::keys::ESCAPE) || KeyHit(platform::keys::KEY_A + ('N' - 'A'))) {
         if (no) no->SimulateClick();
         NoClick();

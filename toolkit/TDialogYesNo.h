@@ -11,6 +11,8 @@ class TDialogYesNo : public TDialog {
 public:
     int Gap = 50;
     int ButtonGap = 50;
+    // 0: Escape is not an answer (a choice with no safe "No"); the dialog stays open.
+    int EscapeIsNo = 1;
     std::function<void(TDialogYesNo&)> YesFunc, NoFunc;
 
     static std::shared_ptr<TDialogYesNo> Create(const std::string& text,

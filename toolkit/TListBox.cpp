@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/Globals.h"
 #include "framework/TGame.h"
+#include "framework/TGameImage.h"
 #include "platform/Keys.h"
 #include "toolkit/ImageFontText.h"
 #include "toolkit/ToolkitSound.h"
@@ -27,6 +29,14 @@ void TListBox::Clear() {
     Items.clear();
     Selected = -1;
     Top = 0;
+    MouseOver = -1;
+    lastClicked = doubleClicked = -1;
+}
+
+int TListBox::GetDoubleClicked() {
+    int line = doubleClicked;
+    doubleClicked = -1;
+    return line;
 }
 
 void TListBox::Select(int index) {
@@ -56,13 +66,27 @@ int TListBox::ItemAt(float px, float py) const {
 }
 
 int TListBox::Manage() {
-    if (!Game || Items.empty()) return 0;
+    if (!Game || Items.empty()) {
+        MouseOver = -1;
+        return 0;
+    }
     int before = Selected;
     if (UpRepeat.GetKey(platform::keys::UP)) Select(Selected <= 0 ? 0 : Selected - 1);
     if (DownRepeat.GetKey(platform::keys::DOWN)) Select(Selected + 1);
     TMousePointer& m = Game->Mouse;
     int under = ItemAt(static_cast<float>(m.x), static_cast<float>(m.y));
-    if (under >= 0 && m.GetMh(true)) Select(under);
+    MouseOver = under;
+    sinceClick += Delta;
+    if (under >= 0 && m.GetMh(true)) {
+        if (under == lastClicked && sinceClick <= Game->CalcAnimLength(DoubleClickMs)) {
+            doubleClicked = under;
+            lastClicked = -1;
+        } else {
+            lastClicked = under;
+        }
+        sinceClick = 0;
+        Select(under);
+    }
     int wheel = m.GetMouseZSpeed();
     if (wheel) {
         int maxTop = std::max(0, static_cast<int>(Items.size()) - LinesShown);
@@ -81,7 +105,14 @@ void TListBox::Draw() {
     for (int i = 0; i < LinesShown && Top + i < static_cast<int>(Items.size()); ++i) {
         int index = Top + i;
         float ly = y + static_cast<float>(i * LineGap);
-        if (index == Selected) {
+        const TGameImage* back = index == Selected    ? SelectedImage.get()
+                                 : index == MouseOver ? MouseOverImage.get()
+                                                      : nullptr;
+        if (back) {
+            g.SetColor(255, 255, 255);
+            g.SetAlpha(1);
+            back->Draw(x + (w - back->w) / 2.0f, ly + (LineGap - back->h) / 2.0f);
+        } else if (index == Selected) {
             SelectedBoxColor.Apply();
             g.DrawRect(x, ly, static_cast<float>(w), static_cast<float>(LineGap));
         }
@@ -89,9 +120,15 @@ void TListBox::Draw() {
         c.Apply();
         float tx = x + w / 2.0f;
         float ty = ly + LineGap / 2.0f;
-        if (Font)
+        if (Font) {
+            // A long name is drawn smaller rather than over the list's edges.
+            float width = static_cast<float>(Font->StringWidth(Items[index]));
+            float room = static_cast<float>(w - 12);
+            float scale = width > room && width > 0 ? room / width : 1.0f;
+            g.SetScale(scale, scale);
             Font->Draw(Items[index], tx, ty, 1, 0, 1, 1, 0, 1);
-        else
+            g.SetScale(1, 1);
+        } else
             DrawImageFontText(Items[index], tx, ty - ImageFontTextHeight("A") / 2, 1, 1, 0);
     }
     g.SetColor(255, 255, 255);

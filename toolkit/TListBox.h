@@ -7,8 +7,11 @@
 #include "toolkit/TBitmapFont.h"
 #include "toolkit/TKeyRepeat.h"
 
+class TGameImage;
+
 // A scrolling list of text lines with one selected, chosen by clicking or with the Up and
-// Down keys (auto-repeated), scrolled by the mouse wheel.
+// Down keys (auto-repeated), scrolled by the mouse wheel. A second click on the same line soon
+// after the first is a double click. Lines wider than the list are drawn smaller to fit.
 class TListBox {
 public:
     std::vector<std::string> Items;
@@ -22,6 +25,10 @@ public:
     TColor SelectedBoxColor{255, 255, 255, 0.2f};
     std::string ClickSound;
     TKeyRepeat UpRepeat, DownRepeat;
+    // Drawn behind the selected and the hovered line instead of the box colour, when set.
+    std::shared_ptr<TGameImage> SelectedImage, MouseOverImage;
+    int MouseOver = -1;  // the line under the pointer
+    int DoubleClickMs = 400;
 
     void Init(float x, float y, int w, int linesShown, int lineGap,
               std::shared_ptr<TBitmapFont> font);
@@ -34,7 +41,12 @@ public:
     void Draw();
     // The item under a point, -1 when none.
     int ItemAt(float px, float py) const;
+    // The line double-clicked since the last call, -1 when none.
+    int GetDoubleClicked();
 
 private:
     void ShowSelected();
+    int doubleClicked = -1;
+    int lastClicked = -1;
+    float sinceClick = 0;  // ticks since the last click on a line
 };

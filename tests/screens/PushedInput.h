@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/TGame.h"
 #include "platform/Event.h"
 
@@ -22,6 +24,12 @@ inline void Key(int code) {
     using T = platform::Event::Type;
     ASSERT_TRUE(platform::Input::Push({T::KeyDown, code, 0, 0}));
     ASSERT_TRUE(platform::Input::Push({T::KeyUp, code, 0, 0}));
+}
+
+// Typed text, one character event each (ASCII).
+inline void Type(const std::string& text) {
+    for (char c : text)
+        ASSERT_TRUE(platform::Input::Push({platform::Event::Type::KeyChar, c, 0, 0}));
 }
 
 }  // namespace pushed

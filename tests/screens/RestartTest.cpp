@@ -19,6 +19,7 @@
 #include "framework/TGame.h"
 #include "platform/AudioDevice.h"
 #include "platform/Event.h"
+#include "platform/Keys.h"
 #include "progression/ProgressionModule.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
@@ -57,7 +58,9 @@ protected:
         GraphicsOpen = 0;
     }
 
-    // The start-up of a new process: nothing kept in memory from the last run.
+    // The start-up of a new process: nothing kept in memory from the last run. Past the
+    // loading screen the title asks a first player's name and difficulty (answered with
+    // "Anne" and Normal), then "play" (Enter) resumes or starts the chapter.
     void Start() {
         ResetProgressionModule();
         ResetAssetBanks();
@@ -67,11 +70,45 @@ protected:
         Game->SuspendedEvent = 0;  // the dummy display never gives the window focus
         for (int i = 0; i < 200; ++i) Tick();
         pushed::Click(512, 725);  // the loading screen waits for a click
+        TTitleScreen* title = program->TitleScreen();
+        ASSERT_NO_FATAL_FAILURE(
+            Await([&] { return OnTitle() && (!title->DialogOpen() || title->EnterName); }));
+        if (title->EnterName) {
+            ASSERT_NO_FATAL_FAILURE(Settle(*title->EnterName));
+            pushed::Type("anne");
+            pushed::Key(platform::keys::ENTER);
+            ASSERT_NO_FATAL_FAILURE(Await([&] { return title->DifficultyDialog != nullptr; }));
+            ASSERT_NO_FATAL_FAILURE(Settle(*title->DifficultyDialog));
+            pushed::Key(platform::keys::KEY_A + ('Y' - 'A'));
+            ASSERT_NO_FATAL_FAILURE(Await([&] { return !title->DialogOpen(); }));
+        }
+        pushed::Key(platform::keys::ENTER);
+        for (int i = 0; i < 400 && !Playing(); ++i) {
+            Tick();
+            if (title->ResumeDialog && !title->ResumeDialog->Transitioning) {
+                pushed::Key(platform::keys::KEY_A + ('Y' - 'A'));
+                Tick();
+            }
+        }
         for (int i = 0; i < 4000 && !Playing(); ++i) Tick();
         ASSERT_TRUE(Playing()) << "never reached the hand: "
                                << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "none")
                                << " fade " << Game->GameFade.Active << " intro "
                                << program->GameScreen()->IntroRunning();
+    }
+    bool OnTitle() const {
+        return Game->CurrentTScreen == program->TitleScreen() && !Game->GameFade.Active;
+    }
+    // Ticks until done() holds (at most 4000).
+    template <typename F>
+    void Await(F done) {
+        for (int i = 0; i < 4000 && !done(); ++i) Tick();
+        ASSERT_TRUE(done()) << "on " << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "-");
+    }
+    // Ticks until a dialog has slid in and answers keys.
+    void Settle(TDialog& d) {
+        for (int i = 0; i < 400 && d.Transitioning; ++i) Tick();
+        ASSERT_FALSE(d.Transitioning);
     }
     void Stop() {
         if (!program) return;
@@ -165,7 +202,7 @@ TEST_F(RestartTest, ASettingsFileNamingAPathOutsideTheProfilesTouchesNothingTher
     const std::filesystem::path profiles = Game->ProfilePath;
     Stop();
     std::string text = testsupport::ReadFile(settings);
-    const std::string line = "PROFILE NAME=" + std::string(TProgram::DEFAULT_PROFILE_NAME);
+    const std::string line = "PROFILE NAME=Anne";
     ASSERT_NE(text.find(line), std::string::npos);
     text.replace(text.find(line), line.size(), "PROFILE NAME=../../x");
     testsupport::WriteFile(settings, text);
@@ -173,7 +210,7 @@ TEST_F(RestartTest, ASettingsFileNamingAPathOutsideTheProfilesTouchesNothingTher
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_FALSE(std::filesystem::exists(profiles / ".." / ".." / "x.dat"));
     EXPECT_FALSE(std::filesystem::exists(profiles / ".." / ".." / "x.backup"));
-    EXPECT_EQ(Game->ProfileName, TProgram::DEFAULT_PROFILE_NAME);
+    EXPECT_EQ(Game->ProfileName, "Anne") << "the player on disk is chosen instead";
     EXPECT_EQ(testsupport::ReadFile(settings).find("../../x"), std::string::npos);
 }
 

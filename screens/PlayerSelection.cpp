@@ -1,0 +1,35 @@
+#include "screens/PlayerSelection.h"
+
+#include <cstdio>
+
+#include "framework/ProfileSelection.h"
+#include "framework/TGame.h"
+#include "framework/TProfile.h"
+#include "platform/PathResolver.h"
+#include "progression/TPlayer.h"
+
+int SelectPlayer(const std::string& name) {
+    if (!SelectProfile(name)) return 0;
+    if (Player) Player->ReadProfile(Game->CurrentProfile.get(), 0);
+    return 1;
+}
+
+int SelectStartingPlayer() {
+    std::string name = Game->ProfileName;
+    // A name from the settings is a file name: one that could lead outside the profiles
+    // folder is dropped rather than used.
+    if (!name.empty() && !ProfileNameProblem(name).empty()) {
+        std::printf("Profile Name in the settings refused: not a safe file name\n");
+        name.clear();
+    }
+    if (name.empty() || !platform::PathResolver::Exists(Game->ProfilePath + name + ".dat")) {
+        auto names = Game->ProfileNames();
+        name = names.empty() ? std::string() : names.front();
+    }
+    if (name.empty()) {
+        Game->ProfileName.clear();
+        Game->CurrentProfile.reset();
+        return 0;
+    }
+    return SelectPlayer(name);
+}
