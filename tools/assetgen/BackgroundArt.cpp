@@ -1064,14 +1064,7 @@ Canvas BackgroundArt::LoadingScreen() const {
     p.Color(Palette::NavyDeep, 0.55);
     cairo_fill(cr);
     p.Glow(512, 300, 420, Palette::Candle, 0.25);
-    p.GoldText(FontId::GaramondItalic, 150, "Rosewick", 512, 330, Align::Centre, 4);
-    p.Color(Palette::Ivory, 0.9);
-    p.Text(FontId::GaramondItalic, 30, "a Regency card romance", 512, 392, Align::Centre);
-    for (int side = -1; side <= 1; side += 2) {
-        p.Flourish(512 + side * 190, 420, 60, side > 0, false, Palette::Gold, 2.4);
-        p.Rose(512 + side * 60, 430, 14, Palette::Rose);
-    }
-    p.Rose(512, 432, 18, Palette::Rose.Lighter(0.1));
+    p.TitleLogo(512, 330, 150, 392);
     p.GoldFrame(14, 14, kW - 28, kH - 28, 30, 8);
     SceneKit::Finish(canvas, 78, 0.25, 0.5);
     return canvas;

@@ -385,3 +385,47 @@ void Painter::GoldText(FontId id, double size, const std::string& text, double x
     GoldSource(x, y - size * 0.75, x, y + size * 0.1);
     cairo_fill(cr);
 }
+
+void Painter::TitleLogo(double cx, double baseline, double size, double subtitle) const {
+    GoldText(FontId::GaramondItalic, size, "Rosewick", cx, baseline, Align::Centre, size / 37.5);
+    Color(Palette::Ivory, 0.9);
+    Text(FontId::GaramondItalic, 30, "a Regency card romance", cx, subtitle, Align::Centre);
+    for (int side = -1; side <= 1; side += 2) {
+        Flourish(cx + side * 190, subtitle + 28, 60, side > 0, false, Palette::Gold, 2.4);
+        Rose(cx + side * 60, subtitle + 38, 14, Palette::Rose);
+    }
+    Rose(cx, subtitle + 40, 18, Palette::Rose.Lighter(0.1));
+}
+
+void Painter::ButtonPlaque(double w, double h, int state) const {
+    const double press = state == 2 ? 2 : 0;
+    if (state != 2) SoftShadow(4, 5, w - 8, h - 9, h / 2.0 - 4, 3, 0.4);
+    Rgb top = Palette::Ivory.Lighter(0.3), bottom = Palette::ParchmentDark;
+    if (state == 3) {
+        top = Palette::Silver.Lighter(0.35);
+        bottom = Palette::Silver.Darker(0.2);
+    } else if (state == 1) {
+        top = Palette::White;
+        bottom = Palette::Parchment;
+    } else if (state == 2) {
+        top = Palette::ParchmentDark.Darker(0.05);
+        bottom = Palette::Parchment;
+    }
+    RoundRectPath(3, 3 + press, w - 6, h - 8, h / 2.0 - 4);
+    Linear(0, 0, 0, h, {{0, top}, {1, bottom}});
+    cairo_fill(cr);
+    if (state == 1) Glow(w / 2.0, h / 2.0, w * 0.5, Palette::GoldLight, 0.35);
+    if (state == 3) {
+        RoundRectPath(3, 3, w - 6, h - 8, h / 2.0 - 4);
+        Color(Palette::Ink.Mix(Palette::Silver, 0.55));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    } else {
+        GoldFrame(3, 3 + press, w - 6, h - 8, h / 2.0 - 4, 3);
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_arc(cr, w / 2.0 + side * (w / 2.0 - 16), h / 2.0 - 1 + press, 3, 0, 2 * kPi);
+        Color(state == 3 ? Palette::Silver.Darker(0.3) : Palette::Rose);
+        cairo_fill(cr);
+    }
+}

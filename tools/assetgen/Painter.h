@@ -63,6 +63,12 @@ public:
     // Gilt lettering with a dark outline and a soft drop shadow.
     void GoldText(FontId id, double size, const std::string& text, double x, double y, Align align,
                   double outline = 2.0) const;
+    // The game's name in gilt script with its ivory subtitle and the rose-and-scroll ornament
+    // under it; baseline is the name's, subtitle the subtitle's.
+    void TitleLogo(double cx, double baseline, double size, double subtitle) const;
+    // A blank ivory button plaque in a gilt frame filling w x h. state: 0 normal, 1 hovered,
+    // 2 pressed, 3 disabled.
+    void ButtonPlaque(double w, double h, int state) const;
 
 private:
     cairo_t* cr;

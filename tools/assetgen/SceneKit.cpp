@@ -741,3 +741,19 @@ void SceneKit::Finish(Canvas& canvas, uint64_t seed, double bloom, double vignet
     }
     cairo_surface_mark_dirty(canvas.Surface());
 }
+
+void SceneKit::FinishLayer(Canvas& layer, const Canvas& backdrop, uint64_t seed, double bloom,
+                           double vignette) {
+    Canvas full(layer.Width(), layer.Height());
+    cairo_set_source_surface(full.Cr(), backdrop.Surface(), 0, 0);
+    cairo_paint(full.Cr());
+    cairo_set_source_surface(full.Cr(), layer.Surface(), 0, 0);
+    cairo_paint(full.Cr());
+    Finish(full, seed, bloom, vignette);
+    cairo_t* cr = layer.Cr();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_IN);
+    cairo_set_source_surface(cr, full.Surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}

@@ -59,6 +59,10 @@ public:
     // Softens the picture with a low-resolution bloom, warms it, darkens the edges and adds a
     // fine canvas grain.
     static void Finish(Canvas& canvas, uint64_t seed, double bloom, double vignette);
+    // Finish for a transparent layer: it is finished as if laid over the backdrop (drawn at the
+    // layer's origin), then keeps only its own pixels, so its edges pick up the backdrop's light.
+    static void FinishLayer(Canvas& layer, const Canvas& backdrop, uint64_t seed, double bloom,
+                            double vignette);
 
 private:
     const Painter& p;

@@ -2,6 +2,7 @@
 //   assetgen <datadir>                          write the images and fonts
 //   assetgen --inventory <datadir>              write them and print the inventory lines
 //   assetgen --contact-sheet <out.png> <datadir> compose a sheet of what a data folder holds
+//   assetgen --title-preview <out.png> <datadir> lay the title scene's layers together
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,7 @@
 #include "InterfaceArt.h"
 #include "ParticleArt.h"
 #include "StoryItemArt.h"
+#include "TitleArt.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ int Generate(const std::string& dataDir, bool printInventory) {
     HudArt(fonts, out).Generate();
     InterfaceArt(fonts, out).Generate();
     BackgroundArt(fonts, out).Generate();
+    TitleArt(fonts, out).Generate();
     out.TrimFile("graphics/TrimData.txt");
     for (const std::string& e : out.Errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
     if (printInventory) {
@@ -60,9 +63,19 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (first == "--title-preview" && argc == 4) {
+        FontLibrary fonts;
+        std::string error;
+        if (!fonts.Load(error) || !TitleArt::Preview(fonts, argv[3], argv[2], error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     std::fprintf(stderr,
                  "usage: assetgen <datadir>\n"
                  "       assetgen --inventory <datadir>\n"
-                 "       assetgen --contact-sheet <out.png> <datadir> [folder-prefix] [zoom]\n");
+                 "       assetgen --contact-sheet <out.png> <datadir> [folder-prefix] [zoom]\n"
+                 "       assetgen --title-preview <out.png> <datadir>\n");
     return 2;
 }
