@@ -813,7 +813,8 @@ Canvas TitleArt::Logo() const {
     cairo_arc(canvas.Cr(), 0, 0, 340, 0, 2 * kPi);
     cairo_fill(canvas.Cr());
     cairo_restore(canvas.Cr());
-    p.TitleLogo(512, 150, 152, 186);
+    // The ornament's scrolls reach 84 pixels below the subtitle: this keeps them in the picture.
+    p.TitleLogo(512, 146, 152, 176);
     return canvas;
 }
 
@@ -877,10 +878,13 @@ void TitleArt::PlayerList() {
         Canvas canvas(w, h);
         Painter p(canvas.Cr(), fonts);
         cairo_t* cr = canvas.Cr();
-        const double a = hover ? 0.28 : 0.6;
+        const double a = hover ? 0.3 : 0.72;
         p.RoundRectPath(1, 2, w - 2, h - 4, (h - 4) / 2.0);
         p.Linear(0, 0, w, 0,
-                 {{0, Palette::GoldLight}, {0.5, Palette::Ivory}, {1, Palette::GoldLight}}, a);
+                 {{0, Palette::Gold.Lighter(0.3)},
+                  {0.5, Palette::Ivory},
+                  {1, Palette::Gold.Lighter(0.3)}},
+                 a);
         cairo_fill(cr);
         p.RoundRectPath(1.5, 2.5, w - 3, h - 5, (h - 5) / 2.0);
         cairo_set_line_width(cr, 1);
