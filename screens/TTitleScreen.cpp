@@ -105,6 +105,7 @@ void TTitleScreen::Start() {
     Game->IgnoreEscapeKey = 1;
     creakTimer = windTimer = 200;
     std::printf("Screen started: %s\n", name.c_str());
+    std::fflush(stdout);
     SetupWelcome();
     if (FirstTimeShown) {
         FirstTimeShown = 0;
@@ -190,7 +191,14 @@ void TTitleScreen::ShowPlayerManager() {
     PlayerManager = CreatePlayerManager();
     PlayerManager->CreateProfileFunc = [](const std::string& n) { return SelectPlayer(n); };
     PlayerManager->LoadProfileUserWrapper = [](const std::string& n) { return SelectPlayer(n); };
-    PlayerManager->NewPlayerQuestionFunc = [] { return CreateChooseDifficultyDialog(); };
+    PlayerManager->EnterNamePromptFunc = [](int) {
+        Say("asking a name");
+        return CreateEnterNameDialog("");
+    };
+    PlayerManager->NewPlayerQuestionFunc = [] {
+        Say("asking the difficulty");
+        return CreateChooseDifficultyDialog();
+    };
     PlayerManager->NewPlayerAnswerFunc = [](int answer) {
         if (answer == 1)
             TGameState::SetRelaxedMode();

@@ -29,8 +29,8 @@ TButton::~TButton() {
 }
 
 void TButton::CentreX(float py) {
-    x = static_cast<float>((VirtualWidth - w) / 2);
-    y = py;
+    // Through MoveTo, so a caption and a hit box already set up move along.
+    MoveTo(static_cast<float>((VirtualWidth - w) / 2), py);
 }
 
 void TButton::Init() {

@@ -107,6 +107,27 @@ continue_past_loading() {
   fail "the loading screen did not continue on a click"
 }
 screenshot() { import -window root "$1"; }
+# type_text TEXT: typed into the game's window.
+type_text() { xdotool windowfocus --sync "$WID" 2>/dev/null || true; xdotool type --delay 60 "$1"; }
+# new_player NAME: answers a first start's name prompt with NAME and chooses Normal.
+new_player() {
+  wait_output "Title: asking a name" 20
+  sleep 0.8  # the prompt slides in
+  type_text "$1"
+  key Return
+  wait_output "Title: asking the difficulty" 10
+  sleep 0.8
+  key y
+  wait_output "Title: player ${1^}" 10
+}
+# leave_from_title: Escape asks, Yes leaves; waits for the end.
+leave_from_title() {
+  key Escape
+  wait_output "Title: exit question" 5
+  sleep 0.8
+  key y
+  wait_exit 10
+}
 
 # pixel FILE X Y: "r,g,b" of one pixel of a PNG.
 pixel() { /usr/bin/convert "$1" -format "%[fx:int(255*u.p{$2,$3}.r)],%[fx:int(255*u.p{$2,$3}.g)],%[fx:int(255*u.p{$2,$3}.b)]" info:; }

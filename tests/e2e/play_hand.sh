@@ -10,7 +10,9 @@ start_x 1280x1024
 start_game
 wait_window
 continue_past_loading
-wait_output "Hand started: 1-1"
+new_player "Tess"
+key Return  # "play"
+wait_output "Hand started: 1-1" 15
 sleep 0.5
 [ -n "${SHOTS:-}" ] && screenshot "$SHOTS/deal.png"
 sleep 2.5

@@ -11,13 +11,13 @@ cd "$WORK/elsewhere"
 start_game
 wait_window
 continue_past_loading
-sleep 0.8  # past the fade-in
+new_player "Clara"
 ini="$SHARED/rosewick.ini"
 [ -f "$ini" ] || fail "no settings file in the shared folder"
 grep -qx "FULL SCREEN=0" "$ini" || fail "the shipped defaults should start windowed: $(cat "$ini")"
 grep -qx "VERSION NO=1.20" "$ini" || fail "no version line"
-key Escape
-wait_exit 10
+grep -qx "PROFILE NAME=Clara" "$ini" || fail "the new player is not remembered"
+leave_from_title
 [ -f "$SHARED/GoodExit.dat" ] || fail "no GoodExit.dat after a clean exit"
 
 # A clean previous run: no restore, no message.
@@ -44,6 +44,6 @@ grep -qF "Starting in Windowed mode due to incorrect shutdown." "$SHARED/ErrorLo
 grep -qx "PROFILE NAME=Clara" "$ini" || fail "the player was lost: $(cat "$ini")"
 grep -qx "MUSIC VOLUME=5" "$ini" && fail "the settings were not restored"
 [ -f "$SHARED/inichanged.dat" ] && fail "the change marker survived"
-key Escape
-wait_exit 10
+grep -qF "Title: asking a name" "$WORK/game.out" && fail "the player was asked again"
+leave_from_title
 echo "settings restart checks passed"

@@ -234,9 +234,11 @@ TEST_F(TitleScreenTest, PlayGivesTheFreeItemsOfTheChaptersReached) {
 
 TEST_F(TitleScreenTest, TheFirstLightningComesAtOnceCentredAndTheCrowWaitsForItsTimers) {
     const int blinkTicks = 300;  // the blink timer reaches -2 s from -0.5 s
+    title.LoadSpecial(0, 0);
     for (uint64_t seed : {1u, 77u, 2024u}) {
         SCOPED_TRACE(seed);
         TTitleScreen t;
+        t.lightning = title.lightning;
         t.PostFadeIn();
         EffectsRandom.Seed(seed);
         int firstFlash = -1, secondFlash = -1, firstCrow = -1, firstCaw = -1;

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The front door in the real window: a first start asks the player's name and difficulty and
+# greets them on the title; "play" deals chapter 1; a restart finds the same player; "Change
+# Player" adds a second player, switches to them and removes the first after a confirmation,
+# leaving the second player's progress as it was. SHOTS=folder keeps screenshots of the title,
+# the name prompt, the difficulty question and the player manager.
+source "$(dirname "$0")/lib.sh"
+export ROSEWICK_SEED=20261213
+start_x 1280x1024
+shot() { [ -n "${SHOTS:-}" ] && screenshot "$SHOTS/$1.png" || true; }
+PROFILES="$SHARED/profiles"
+
+# The player manager's buttons and first list row (the window shows the game at its own size).
+CREATE="672 284"
+DELETE="672 348"
+OK="672 490"
+FIRST_ROW="430 284"
+
+start_game
+wait_window
+continue_past_loading
+wait_output "Title: asking a name" 20
+sleep 1
+shot name-prompt
+type_text "anne"
+key Return
+wait_output "Title: asking the difficulty" 10
+sleep 1
+shot difficulty
+key y
+wait_output "Title: player Anne" 10
+sleep 4  # the lightning and the crow have had their first turn
+shot title
+[ -f "$PROFILES/Anne.dat" ] || fail "no profile file for Anne: $(ls "$PROFILES" 2>&1)"
+grep -qx "PROFILE NAME=Anne" "$SHARED/rosewick.ini" || fail "the settings do not name Anne"
+
+click 512 460  # "play"
+wait_output "Title: leaving for game" 5
+wait_output "Hand started: 1-1" 15
+kill -TERM "$GAME_PID"  # closing the window
+wait_exit 10
+
+start_game
+wait_window
+continue_past_loading
+wait_output "Screen started: title" 10
+sleep 1.5
+grep -qF "Title: asking a name" "$WORK/game.out" && fail "a known player was asked again"
+grep -qx "PROFILE NAME=Anne" "$SHARED/rosewick.ini" || fail "the player was lost"
+
+click 512 710  # "Change Player"
+wait_output "Title: player manager" 5
+sleep 1
+shot player-manager
+click $CREATE
+wait_output "Title: asking a name" 10  # the same prompt, from the manager
+sleep 1
+type_text "bea"
+key Return
+sleep 1.2  # the difficulty question slides in
+key y
+wait_output "Title: player Bea" 10
+[ -f "$PROFILES/Bea.dat" ] || fail "no profile file for Bea"
+bea=$(md5sum <"$PROFILES/Bea.dat")
+
+click 512 710
+sleep 1
+click $FIRST_ROW  # Anne
+sleep 0.3
+click $DELETE
+sleep 1  # the question slides in
+shot confirm-delete
+key y
+sleep 1
+[ -f "$PROFILES/Anne.dat" ] && fail "Anne was not removed"
+click $OK  # Bea, now the only player
+sleep 1
+[ "$(md5sum <"$PROFILES/Bea.dat")" = "$bea" ] || fail "Bea's progress changed"
+grep -qx "PROFILE NAME=Bea" "$SHARED/rosewick.ini" || fail "the settings do not name Bea"
+shot title-bea
+leave_from_title
+[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
+echo "title checks passed"
