@@ -505,11 +505,10 @@ void TTitleScreen::Draw() {
         g.SetAlpha(1);
     }
     DrawWelcome();
-    for (const std::shared_ptr<TDialog>& d :
-         {std::static_pointer_cast<TDialog>(EnterName),
-          std::static_pointer_cast<TDialog>(DifficultyDialog),
-          std::static_pointer_cast<TDialog>(PlayerManager),
-          std::static_pointer_cast<TDialog>(ExitDialog),
-          std::static_pointer_cast<TDialog>(ResumeDialog)})
+    for (const std::shared_ptr<TDialog>& d : {std::static_pointer_cast<TDialog>(EnterName),
+                                              std::static_pointer_cast<TDialog>(DifficultyDialog),
+                                              std::static_pointer_cast<TDialog>(PlayerManager),
+                                              std::static_pointer_cast<TDialog>(ExitDialog),
+                                              std::static_pointer_cast<TDialog>(ResumeDialog)})
         if (d) d->Draw();
 }

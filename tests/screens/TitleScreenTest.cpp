@@ -76,7 +76,9 @@ protected:
         ASSERT_TRUE(done());
     }
     // Until the dialog has slid in and answers.
-    void Settle(TDialog& d) { RunUntil([&] { return !d.Transitioning; }); }
+    void Settle(TDialog& d) {
+        RunUntil([&] { return !d.Transitioning; });
+    }
     void Key(int code) {
         TEventSource::InjectKey(code);
         Run(2);
@@ -257,8 +259,8 @@ TEST_F(TitleScreenTest, TheFirstLightningComesAtOnceCentredAndTheCrowWaitsForIts
                     secondFlash = tick;
                 }
             }
-            bool crowMoved = t.crowCawTimer > 0 || (crowStill && (t.crowBlinkTimer > 0 ||
-                                                                  t.crowLookTimer > 0));
+            bool crowMoved =
+                t.crowCawTimer > 0 || (crowStill && (t.crowBlinkTimer > 0 || t.crowLookTimer > 0));
             if (crowMoved && firstCrow < 0) firstCrow = tick;
             if (crowChance == 100 && t.crowChance == 4000) firstCaw = tick;
             if (tick == 200) {
