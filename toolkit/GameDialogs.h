@@ -49,8 +49,8 @@ void StartGameDialog(TDialog& d, const std::string& activateSound,
 // text of captionKey at captionScale, fitted to width (0: 96 pixels), in the dark caption
 // colours, a hover glow, then moved to (x, y).
 std::shared_ptr<TButton> AddMenuButton(TMenu& menu, const std::string& name,
-                                       const std::string& captionKey, int width,
-                                       float captionScale, float x, float y);
+                                       const std::string& captionKey, int width, float captionScale,
+                                       float x, float y);
 
 // The characters a player name may not hold besides the file-name-unsafe ones.
 extern const char* const PLAYER_NAME_BANNED_CHARS;
