@@ -103,7 +103,7 @@ public:
 private:
     void PlaySound(const std::string& name, float volume, float pan, float pitch = 1.0f);
     void DrawScene();
-    void DrawPart(const std::shared_ptr<TGameImage>& image, float px, float py,
-                  float angle = 0, float scaleX = 1);
+    void DrawPart(const std::shared_ptr<TGameImage>& image, float px, float py, float angle = 0,
+                  float scaleX = 1);
     int loaded = 0;
 };

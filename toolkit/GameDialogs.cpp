@@ -184,8 +184,8 @@ std::shared_ptr<TDialogTextInput> CreateEnterNameDialog(const std::string& initi
 
 std::shared_ptr<TPlayerManager> CreatePlayerManager() {
     auto d = TPlayerManager::Create(ToolkitText("Player Manager Header"),
-                                    Background("Dialogs/SquareDialog.png"),
-                                    FindGameFont("Header"), FindGameFont("GUIFont"));
+                                    Background("Dialogs/SquareDialog.png"), FindGameFont("Header"),
+                                    FindGameFont("GUIFont"));
     if (d->TextHeader) d->TextHeader->AutoScale(420);
     d->DrawHighlight = 0;
     d->FrontFrame = Background("Dialogs/PlayerList.png");
@@ -239,8 +239,8 @@ std::shared_ptr<TDialogYesNo> CreateResumeChapterDialog(int chapter) {
 }
 
 std::shared_ptr<TButton> AddMenuButton(TMenu& menu, const std::string& name,
-                                       const std::string& captionKey, int width,
-                                       float captionScale, float x, float y) {
+                                       const std::string& captionKey, int width, float captionScale,
+                                       float x, float y) {
     auto b = menu.AddQuick(name);
     if (ToolkitFileExists(b->GetPath() + name + "Down.png")) b->LoadMouseClick(name + "Down", 200);
     if (ToolkitFileExists(b->GetPath() + name + "_disabled.png"))
