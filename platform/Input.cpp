@@ -256,6 +256,30 @@ bool Input::Push(const Event& event) {
             sdl.key.keysym.scancode = SDL_GetScancodeFromKey(key);
             break;
         }
+        case Event::Type::KeyChar: {
+            // Typed text arrives as UTF-8.
+            const auto c = static_cast<uint32_t>(event.code);
+            if (c == 0 || c > 0x10FFFF) return false;
+            sdl.type = SDL_TEXTINPUT;
+            sdl.text.windowID = window;
+            char* out = sdl.text.text;
+            if (c < 0x80) {
+                out[0] = static_cast<char>(c);
+            } else if (c < 0x800) {
+                out[0] = static_cast<char>(0xC0 | (c >> 6));
+                out[1] = static_cast<char>(0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                out[0] = static_cast<char>(0xE0 | (c >> 12));
+                out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                out[2] = static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                out[0] = static_cast<char>(0xF0 | (c >> 18));
+                out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                out[3] = static_cast<char>(0x80 | (c & 0x3F));
+            }
+            break;
+        }
         case Event::Type::WindowClose:
             // As the window manager's close button sends it.
             sdl.type = SDL_WINDOWEVENT;

@@ -132,6 +132,17 @@ TEST_F(InputTest, TypedTextGivesOneCharacterPerCodePoint) {
     EXPECT_EQ(events[2].code, 0x20ac);
 }
 
+TEST_F(InputTest, PushedCharactersComeBackAsTyped) {
+    for (int c : {int{'a'}, 0xe9, 0x20ac, 0x1F339}) ASSERT_TRUE(Input::Push({Type::KeyChar, c, 0, 0}));
+    EXPECT_FALSE(Input::Push({Type::KeyChar, 0x110000, 0, 0})) << "past the last code point";
+    const auto events = Drain();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].code, 'a');
+    EXPECT_EQ(events[1].code, 0xe9);
+    EXPECT_EQ(events[2].code, 0x20ac);
+    EXPECT_EQ(events[3].code, 0x1F339);
+}
+
 TEST_F(InputTest, MouseAndWindowEventsMapOntoTheGamesEvents) {
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
