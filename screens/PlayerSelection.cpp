@@ -23,13 +23,12 @@ int SelectStartingPlayer() {
         name.clear();
     }
     if (name.empty() || !platform::PathResolver::Exists(Game->ProfilePath + name + ".dat")) {
-        auto names = Game->ProfileNames();
-        name = names.empty() ? std::string() : names.front();
-    }
-    if (name.empty()) {
         Game->ProfileName.clear();
         Game->CurrentProfile.reset();
         return 0;
     }
-    return SelectPlayer(name);
+    // Already the settings' player: loaded without rewriting the settings.
+    if (!LoadCurrentProfile()) return 0;
+    if (Player) Player->ReadProfile(Game->CurrentProfile.get(), 0);
+    return 1;
 }

@@ -5,6 +5,7 @@
 // record, when new) and read into the player. 0 when the name is refused.
 int SelectPlayer(const std::string& name);
 
-// At start-up: the player the settings name when their profile is there, else the first
-// player on disk. 0 (and no current player) when nobody has played yet.
+// At start-up: the player the settings name, when their profile is there. 0 (and no current
+// player, for the title to ask) when the settings name nobody, a missing profile or a name
+// that is not a plain file name.
 int SelectStartingPlayer();

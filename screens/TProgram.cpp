@@ -9,7 +9,6 @@
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/Messages.h"
-#include "framework/ProfileSelection.h"
 #include "framework/TFatalExit.h"
 #include "framework/TGame.h"
 #include "framework/TGameText.h"

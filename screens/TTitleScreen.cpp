@@ -155,7 +155,11 @@ bool TTitleScreen::DialogOpen() const {
 
 void TTitleScreen::PromptForName() {
     if (Game->CurrentProfile) return;
-    SetupPrompt();
+    // Players there but none chosen (the settings named nobody they know): they pick.
+    if (Game->ProfileFolderInUse())
+        ShowPlayerManager();
+    else
+        SetupPrompt();
 }
 
 void TTitleScreen::SetupPrompt() {

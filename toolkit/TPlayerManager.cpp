@@ -113,6 +113,8 @@ void TPlayerManager::HighlightCurrentPlayer() {
             ListBox.Select(static_cast<int>(i));
             return;
         }
+    // Nobody chosen yet: OK takes the first.
+    ListBox.Select(0);
 }
 
 void TPlayerManager::ShowMessage(const std::string& message) {

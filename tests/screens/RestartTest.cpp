@@ -72,7 +72,14 @@ protected:
         pushed::Click(512, 725);  // the loading screen waits for a click
         TTitleScreen* title = program->TitleScreen();
         ASSERT_NO_FATAL_FAILURE(
-            Await([&] { return OnTitle() && (!title->DialogOpen() || title->EnterName); }));
+            Await([&] { return OnTitle() && (!title->DialogOpen() || title->EnterName ||
+                                             title->PlayerManager); }));
+        if (title->PlayerManager) {
+            // Players there but none chosen: OK takes the one highlighted.
+            ASSERT_NO_FATAL_FAILURE(Settle(*title->PlayerManager));
+            pushed::Key(platform::keys::ENTER);
+            ASSERT_NO_FATAL_FAILURE(Await([&] { return !title->DialogOpen(); }));
+        }
         if (title->EnterName) {
             ASSERT_NO_FATAL_FAILURE(Settle(*title->EnterName));
             pushed::Type("anne");
@@ -210,7 +217,7 @@ TEST_F(RestartTest, ASettingsFileNamingAPathOutsideTheProfilesTouchesNothingTher
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_FALSE(std::filesystem::exists(profiles / ".." / ".." / "x.dat"));
     EXPECT_FALSE(std::filesystem::exists(profiles / ".." / ".." / "x.backup"));
-    EXPECT_EQ(Game->ProfileName, "Anne") << "the player on disk is chosen instead";
+    EXPECT_EQ(Game->ProfileName, "Anne") << "the player on disk is offered instead";
     EXPECT_EQ(testsupport::ReadFile(settings).find("../../x"), std::string::npos);
 }
 

@@ -149,6 +149,23 @@ TEST_F(TitleScreenTest, AFirstPlayerGivesTheirNameAndDifficultyBeforeTheMenuAnsw
     }
 }
 
+TEST_F(TitleScreenTest, WithPlayersButNoneChosenTheFirstShowingOffersThem) {
+    ASSERT_NO_FATAL_FAILURE(MakePlayers({"Bea", "Anne"}));
+    // The settings named a player whose profile is gone.
+    Game->ProfileName = "Clara";
+    EXPECT_EQ(SelectStartingPlayer(), 0);
+    EXPECT_FALSE(Game->CurrentProfile);
+    Show();
+    ASSERT_TRUE(title.PlayerManager) << "not asked to invent a new name";
+    EXPECT_FALSE(title.EnterName);
+    ASSERT_NO_FATAL_FAILURE(Settle(*title.PlayerManager));
+    EXPECT_EQ(title.PlayerManager->ListBox.SelectedItem(), "Anne");
+    Key(platform::keys::ENTER);
+    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.PlayerManager; }));
+    EXPECT_EQ(Game->ProfileName, "Anne");
+    EXPECT_FALSE(Exists("Clara"));
+}
+
 TEST_F(TitleScreenTest, EnterClicksPlayAndANewChapterLeadsToPlay) {
     ASSERT_NO_FATAL_FAILURE(MakePlayers({"Anne"}));
     Show();
