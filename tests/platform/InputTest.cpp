@@ -133,7 +133,8 @@ TEST_F(InputTest, TypedTextGivesOneCharacterPerCodePoint) {
 }
 
 TEST_F(InputTest, PushedCharactersComeBackAsTyped) {
-    for (int c : {int{'a'}, 0xe9, 0x20ac, 0x1F339}) ASSERT_TRUE(Input::Push({Type::KeyChar, c, 0, 0}));
+    for (int c : {int{'a'}, 0xe9, 0x20ac, 0x1F339})
+        ASSERT_TRUE(Input::Push({Type::KeyChar, c, 0, 0}));
     EXPECT_FALSE(Input::Push({Type::KeyChar, 0x110000, 0, 0})) << "past the last code point";
     const auto events = Drain();
     ASSERT_EQ(events.size(), 4u);

@@ -71,9 +71,9 @@ protected:
         for (int i = 0; i < 200; ++i) Tick();
         pushed::Click(512, 725);  // the loading screen waits for a click
         TTitleScreen* title = program->TitleScreen();
-        ASSERT_NO_FATAL_FAILURE(
-            Await([&] { return OnTitle() && (!title->DialogOpen() || title->EnterName ||
-                                             title->PlayerManager); }));
+        ASSERT_NO_FATAL_FAILURE(Await([&] {
+            return OnTitle() && (!title->DialogOpen() || title->EnterName || title->PlayerManager);
+        }));
         if (title->PlayerManager) {
             // Players there but none chosen: OK takes the one highlighted.
             ASSERT_NO_FATAL_FAILURE(Settle(*title->PlayerManager));
