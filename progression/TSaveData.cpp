@@ -7,6 +7,7 @@
 #include "cards/TCard.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
+#include "progression/ShopItem.h"
 #include "progression/TGameState.h"
 #include "progression/TGoalCombo.h"
 #include "progression/TGoalGold.h"
@@ -354,9 +355,59 @@ void TSaveData::PrintWildcardSlots() const {
 
 // --- Shop and gold ----------------------------------------------------------------------
 
-int TSaveData::GetShopItemStatus(int index) const {
+void TSaveData::TryUnlockItem(int index) {
+    if (index < 1 || index >= SHOP_ITEMS) return;
+    const ShopItem& item = ShopItem::At(index);
+    auto& status = shopPurchases[static_cast<size_t>(index)];
+    if (status == ShopItem::UNAVAILABLE && !item.IsLayer() && Player &&
+        Player->Unlocked >= item.LevelAvailable)
+        status = ShopItem::AVAILABLE;
+}
+
+int TSaveData::GetShopItemStatus(int index) {
     if (index < 0 || index >= SHOP_ITEMS) return 0;
+    TryUnlockItem(index);
     return shopPurchases[static_cast<size_t>(index)];
+}
+
+int TSaveData::GetPrereqs(int index) const {
+    if (index < 1 || index >= SHOP_ITEMS) return -1;
+    int required = ShopItem::At(index).Requires;
+    return required < 0 || IsPurchased(required) ? -1 : required;
+}
+
+bool TSaveData::IsReplaced(int index) const {
+    if (index < 1 || index >= SHOP_ITEMS) return false;
+    int by = ShopItem::At(index).ReplaceBy;
+    return by >= 0 && IsPurchased(by);
+}
+
+bool TSaveData::CanPurchaseItem(int index) {
+    if (GetShopItemStatus(index) != ShopItem::AVAILABLE || GetPrereqs(index) >= 0) return false;
+    return GoldAvailable() >= ShopItem::At(index).GetCost();
+}
+
+int TSaveData::PurchaseItem(int index) {
+    if (!CanPurchaseItem(index)) return 0;
+    SpendGold(ShopItem::At(index).GetCost());
+    SetShopItemStatus(index, ShopItem::PURCHASED);
+    // The gloves cover both hands: the right one is a layer of its own.
+    if (index == SHOP_GLOVES1) SetShopItemStatus(SHOP_GLOVES1 + 1, ShopItem::PURCHASED);
+    if (index == SHOP_GLOVES2) SetShopItemStatus(SHOP_GLOVES2 + 1, ShopItem::PURCHASED);
+    if (AllItemsPurchased()) ProgressLinks.Achievements->UnlockAchievement("PurchasedAll");
+    return 1;
+}
+
+bool TSaveData::AllItemsPurchased() const {
+    for (int i = 1; i < SHOP_ITEMS; ++i)
+        if (!ShopItem::At(i).IsLayer() && !IsPurchased(i)) return false;
+    return true;
+}
+
+int TSaveData::GetHUDBonusLevel(int shopID) const {
+    if (shopID == SHOP_HARPIST) return IsPurchased(SHOP_HARPIST) ? 1 : 0;
+    if (IsPurchased(shopID + 1)) return 2;
+    return IsPurchased(shopID) ? 1 : 0;
 }
 
 void TSaveData::SetShopItemStatus(int index, int status) {

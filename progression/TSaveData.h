@@ -96,9 +96,25 @@ public:
     void PrintWildcardSlots() const;
 
     // --- Shop status: 0 locked, 1 available, 2 purchased
-    int GetShopItemStatus(int index) const;
+    // An item still locked becomes available once the player has reached its chapter.
+    void TryUnlockItem(int index);
+    // The status after TryUnlockItem; 0 outside the table.
+    int GetShopItemStatus(int index);
     void SetShopItemStatus(int index, int status);
-    bool IsPurchased(int index) const override { return GetShopItemStatus(index) == 2; }
+    bool IsPurchased(int index) const override {
+        return index >= 0 && index < SHOP_ITEMS && shopPurchases[static_cast<size_t>(index)] == 2;
+    }
+    // The item that must be bought before this one, -1 when none is missing.
+    int GetPrereqs(int index) const;
+    // Hidden from the room: the item that replaces it is bought.
+    bool IsReplaced(int index) const;
+    bool CanPurchaseItem(int index);
+    // Buys the item when it can be bought (gold taken, status 2); 1 when bought.
+    int PurchaseItem(int index);
+    // Every item for sale is bought.
+    bool AllItemsPurchased() const;
+    // A powerup's level from the shop: 0 none, 1 bought, 2 upgraded (the Lyre has one level).
+    int GetHUDBonusLevel(int shopID) const;
     bool UsesPlainCards() const override { return plainCards != 0; }
 
     // --- Gold
