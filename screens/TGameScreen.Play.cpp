@@ -7,7 +7,9 @@
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"
 #include "framework/Globals.h"
+#include "framework/Keyboard.h"
 #include "framework/TGame.h"
+#include "platform/Keys.h"
 #include "progression/TPlayer.h"
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
@@ -96,8 +98,8 @@ int TGameScreen::ManageButtons() {
                                 !OutroRunning() && !CurrentLevel->topStockCard;
     if (OutroRunning()) return 0;
 
-    if (MenuButton && MenuButton->Manage()) {
-        MenuButton->ClearClick();
+    if ((MenuButton && MenuButton->Manage()) || KeyHit(platform::keys::ESCAPE)) {
+        if (MenuButton) MenuButton->ClearClick();
         MenuDialog = CreateConfirmDialog(ToolkitText("Menu Restart Question"));
         return 1;
     }

@@ -15,6 +15,7 @@
 #include "framework/TGameImage.h"
 #include "framework/TImageBank.h"
 #include "framework/TProfile.h"
+#include "platform/Keys.h"
 #include "progression/TDialogGoals.h"
 #include "progression/TPlayer.h"
 #include "progression/TProgressLinks.h"
@@ -74,6 +75,11 @@ void TGameScreen::Start() {
     Load();
     LoadButtons();
     TScreen::Start();
+    // Escape is the screen's own: it asks about the hand rather than leaving the game.
+    Game->IgnoreEscapeKey = 1;
+    LevelComplete->Play.MapScreen = MapScreen;
+    LevelComplete->Play.ShopScreen = ShopScreen;
+    LevelComplete->Play.FinishedScreen = FinishedScreen;
     // Back from the pass-through screen: the panel that led here is done.
     if (LevelComplete && LevelComplete->Active) LevelComplete->Hide();
     Log("Screen started: " + name);
@@ -99,7 +105,11 @@ void TGameScreen::Kill() {
 
 int TGameScreen::SetEscDestination() {
     if (LevelComplete && LevelComplete->Active) return LevelComplete->SetEscDestination();
-    // Until the map exists Escape leaves the game the usual way.
+    // Only reached while a fade runs: the map, when there is one.
+    if (MapScreen) {
+        Game->DestinationTScreen = MapScreen;
+        return 0;
+    }
     return TScreen::SetEscDestination();
 }
 
@@ -413,6 +423,7 @@ void TGameScreen::Logic() {
     if (MessageDialog || GoalsDialog || MenuDialog) {
         ManageDialogs();
     } else if (IntroRunning()) {
+        KeyHit(platform::keys::ESCAPE);  // not kept for after the deal
         CurrentLevel->Manage();
     } else {
         ticksInHand++;

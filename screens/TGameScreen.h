@@ -98,6 +98,10 @@ public:
     TParticleList Effects;
     TParticleList TopEffects;
 
+    // Where the road leads after a chapter (the panel goes on from the play screen).
+    TScreen* MapScreen = nullptr;
+    TScreen* ShopScreen = nullptr;
+    TScreen* FinishedScreen = nullptr;
     // The hand-complete panel, shown over the play screen when a hand's outro ends.
     std::unique_ptr<TLevelCompleteScreen> LevelComplete;
     // Replaces the panel as what follows a hand (tests that only play).

@@ -629,21 +629,33 @@ void TLevelCompleteScreen::Close() {
         // The chapter's closing story plays here over the play screen once story mode exists;
         // its end calls ShowNextScreen.
         ShowNextScreen();
+    } else if (resetChapterFlag && Play.MapScreen) {
+        // A restarted chapter begins again from the map.
+        GoTo(Play.MapScreen, 0);
     } else {
-        // A restarted chapter begins on the map once it exists; until then its first hand
-        // starts at once, as the next or retried hand does.
         GoToHand(0);
     }
 }
 
+void TLevelCompleteScreen::GoTo(TScreen* screen, int fadeMs) {
+    Say("next: " + screen->name);
+    Game->FadeTo(screen, fadeMs, 1);
+}
+
 void TLevelCompleteScreen::ShowNextScreen() {
-    // The game-finished screen (after the last chapter, three fades long), the map, or the
-    // shop after a story dialog or a new item take over here once they exist. Until then
-    // the next chapter's first hand starts, chapter 1 after the last.
-    if (!gameFinished &&
-        (ShowedLevelEndMessage || (Play.ShownNewItemMessage && Play.ShownNewItemMessage())))
-        Say("the shop would follow");
-    GoToHand(gameFinished ? 3 * FadeLength : 0);
+    // After the last chapter the game-finished screen, three fades long; after a story dialog
+    // or a new item the shop; otherwise the map. Without a map the next hand is dealt.
+    bool shop = ShowedLevelEndMessage || (Play.ShownNewItemMessage && Play.ShownNewItemMessage());
+    TScreen* next = Play.MapScreen;
+    if (gameFinished && Play.FinishedScreen)
+        next = Play.FinishedScreen;
+    else if (!gameFinished && shop && Play.ShopScreen)
+        next = Play.ShopScreen;
+    if (!next) {
+        GoToHand(gameFinished ? 3 * FadeLength : 0);
+        return;
+    }
+    GoTo(next, gameFinished ? 3 * FadeLength : 0);
 }
 
 void TLevelCompleteScreen::GoToHand(int fadeMs) {
@@ -658,7 +670,14 @@ void TLevelCompleteScreen::GoToHand(int fadeMs) {
 }
 
 int TLevelCompleteScreen::SetEscDestination() {
-    // The game-finished screen or the map once they exist; until then the next hand.
+    if (gameFinished && Play.FinishedScreen) {
+        Game->DestinationTScreen = Play.FinishedScreen;
+        return 0;
+    }
+    if (Play.MapScreen) {
+        Game->DestinationTScreen = Play.MapScreen;
+        return 0;
+    }
     Redirection.Target = Play.PlayScreen ? Play.PlayScreen : Game->CurrentTScreen;
     Game->DestinationTScreen = &Redirection;
     return 0;

@@ -57,6 +57,11 @@ public:
         TScreen* PlayScreen = nullptr;
         // Called as the redirection leads back to the play screen.
         std::function<void()> NextHand;
+        // Where a chapter's end leads; each missing one falls back to the map, and without a
+        // map the next hand is dealt.
+        TScreen* MapScreen = nullptr;
+        TScreen* ShopScreen = nullptr;
+        TScreen* FinishedScreen = nullptr;
     };
     PlayScreenLink Play;
 
@@ -164,6 +169,7 @@ private:
     void RestoreEscapeKey();
     // Leaves through the redirection for the hand the progress now names.
     void GoToHand(int fadeMs);
+    void GoTo(TScreen* screen, int fadeMs);
 
     std::shared_ptr<TGameImage> panelImage, gridImage;
     std::shared_ptr<TLabel> headerLabel;

@@ -142,7 +142,12 @@ void TProgram::LoadAssets() {
     game = std::make_unique<TGameScreen>();
     WireGame(*game);
     title = std::make_unique<TTitleScreen>();
+    map = std::make_unique<TMapScreen>();
     title->PlayScreen = game.get();
+    title->MapScreen = map.get();
+    map->PlayScreen = game.get();
+    map->TitleScreen = title.get();
+    game->MapScreen = map.get();
     loader.TitleScreen = title.get();
     loader.TitleScreenLoad = [this] { title->LoadSpecial(1, 0); };
     ApplyDebugStart();

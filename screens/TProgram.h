@@ -7,6 +7,7 @@
 #include "screens/TGalleryScreen.h"
 #include "screens/TGameLoader.h"
 #include "screens/TGameScreen.h"
+#include "screens/TMapScreen.h"
 #include "screens/TTitleScreen.h"
 
 // The program from its entry to its end: the start-up sequence, the frame loop, shutdown.
@@ -24,6 +25,7 @@ public:
 
     TGameScreen* GameScreen() { return game.get(); }
     TTitleScreen* TitleScreen() { return title.get(); }
+    TMapScreen* MapScreen() { return map.get(); }
 
     // Developer builds dealing a hand at start-up (ROSEWICK_START) play as this player when
     // nobody has played yet.
@@ -41,5 +43,6 @@ private:
     std::unique_ptr<TGalleryScreen> gallery;
     std::unique_ptr<TGameScreen> game;
     std::unique_ptr<TTitleScreen> title;
+    std::unique_ptr<TMapScreen> map;
     int debugChapter = 0, debugHand = 0, debugShopAll = 0;
 };

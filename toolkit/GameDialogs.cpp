@@ -240,11 +240,13 @@ std::shared_ptr<TDialogYesNo> CreateResumeChapterDialog(int chapter) {
 
 std::shared_ptr<TButton> AddMenuButton(TMenu& menu, const std::string& name,
                                        const std::string& captionKey, int width, float captionScale,
-                                       float x, float y) {
-    auto b = menu.AddQuick(name);
-    if (ToolkitFileExists(b->GetPath() + name + "Down.png")) b->LoadMouseClick(name + "Down", 200);
-    if (ToolkitFileExists(b->GetPath() + name + "_disabled.png"))
-        b->LoadDisabled(name + "_disabled", 1);
+                                       float x, float y, const std::string& image) {
+    const std::string pictures = image.empty() ? name : image;
+    auto b = menu.AddQuick(pictures, name);
+    if (ToolkitFileExists(b->GetPath() + pictures + "Down.png"))
+        b->LoadMouseClick(pictures + "Down", 200);
+    if (ToolkitFileExists(b->GetPath() + pictures + "_disabled.png"))
+        b->LoadDisabled(pictures + "_disabled", 1);
     float fit = width > 0 ? static_cast<float>(width) : 96.0f;
     if (name.find("Long") != std::string::npos) fit = 308;
     if (name.find("In-Game Menu") != std::string::npos) fit = 216;

@@ -47,10 +47,11 @@ void StartGameDialog(TDialog& d, const std::string& activateSound,
 // The game's menu buttons (title and the other menu screens): button name with the pictures
 // name / name + "MO" and the click picture name + "Down" from the menu folder, its caption the
 // text of captionKey at captionScale, fitted to width (0: 96 pixels), in the dark caption
-// colours, a hover glow, then moved to (x, y).
+// colours, a hover glow, then moved to (x, y). A non-empty image names the pictures instead of
+// name.
 std::shared_ptr<TButton> AddMenuButton(TMenu& menu, const std::string& name,
                                        const std::string& captionKey, int width, float captionScale,
-                                       float x, float y);
+                                       float x, float y, const std::string& image = "");
 
 // The characters a player name may not hold besides the file-name-unsafe ones.
 extern const char* const PLAYER_NAME_BANNED_CHARS;

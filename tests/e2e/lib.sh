@@ -120,6 +120,18 @@ new_player() {
   key y
   wait_output "Title: player ${1^}" 10
 }
+# play_from_title: "Play" on the title (Enter); a fresh chapter goes by the map, where Enter
+# plays the chapter shown.
+play_from_title() {
+  key Return
+  wait_output "Title: leaving for" 10
+  if grep -qF "Title: leaving for map" "$WORK/game.out"; then
+    wait_output "Screen started: map" 10
+    sleep 1.2  # the fade-in and the map's opening slide
+    key Return
+    wait_output "Map: chapter" 5
+  fi
+}
 # leave_from_title: Escape asks, Yes leaves; waits for the end.
 leave_from_title() {
   key Escape

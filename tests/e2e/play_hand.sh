@@ -11,7 +11,7 @@ start_game
 wait_window
 continue_past_loading
 new_player "Tess"
-key Return  # "play"
+play_from_title
 wait_output "Hand started: 1-1" 15
 sleep 0.5
 [ -n "${SHOTS:-}" ] && screenshot "$SHOTS/deal.png"

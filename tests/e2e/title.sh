@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The front door in the real window: a first start asks the player's name and difficulty and
-# greets them on the title; "play" deals chapter 1; a restart finds the same player; "Change
+# greets them on the title; "play" leads by the map into chapter 1; a restart finds the same player; "Change
 # Player" adds a second player, switches to them and removes the first after a confirmation,
 # leaving the second player's progress as it was. SHOTS=folder keeps screenshots of the title,
 # the name prompt, the difficulty question and the player manager.
@@ -34,8 +34,13 @@ shot title
 [ -f "$PROFILES/Anne.dat" ] || fail "no profile file for Anne: $(ls "$PROFILES" 2>&1)"
 grep -qx "PROFILE NAME=Anne" "$SHARED/rosewick.ini" || fail "the settings do not name Anne"
 
-click 512 460  # "play"
-wait_output "Title: leaving for game" 5
+click 512 460  # "play": a new player goes by the map
+wait_output "Title: leaving for map" 5
+wait_output "Screen started: map" 10
+sleep 1.5
+shot map
+key Return
+wait_output "Map: chapter 1 chosen" 5
 wait_output "Hand started: 1-1" 15
 kill -TERM "$GAME_PID"  # closing the window
 wait_exit 10

@@ -90,11 +90,17 @@ protected:
             ASSERT_NO_FATAL_FAILURE(Await([&] { return !title->DialogOpen(); }));
         }
         pushed::Key(platform::keys::ENTER);
-        for (int i = 0; i < 400 && !Playing(); ++i) {
+        // A chapter left half played asks to resume; a fresh one goes by the map.
+        bool chosen = false;
+        for (int i = 0; i < 800 && !Playing(); ++i) {
             Tick();
             if (title->ResumeDialog && !title->ResumeDialog->Transitioning) {
                 pushed::Key(platform::keys::KEY_A + ('Y' - 'A'));
                 Tick();
+            }
+            if (!chosen && Game->CurrentTScreen == program->MapScreen() && !Game->GameFade.Active) {
+                pushed::Key(platform::keys::ENTER);
+                chosen = true;
             }
         }
         for (int i = 0; i < 4000 && !Playing(); ++i) Tick();
