@@ -148,6 +148,10 @@ void TProgram::LoadAssets() {
     map->PlayScreen = game.get();
     map->TitleScreen = title.get();
     game->MapScreen = map.get();
+    shop = std::make_unique<TShopScreen>();
+    shop->MapScreen = map.get();
+    map->ShopScreen = shop.get();
+    game->ShopScreen = shop.get();
     loader.TitleScreen = title.get();
     loader.TitleScreenLoad = [this] { title->LoadSpecial(1, 0); };
     ApplyDebugStart();

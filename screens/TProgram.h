@@ -8,6 +8,7 @@
 #include "screens/TGameLoader.h"
 #include "screens/TGameScreen.h"
 #include "screens/TMapScreen.h"
+#include "screens/TShopScreen.h"
 #include "screens/TTitleScreen.h"
 
 // The program from its entry to its end: the start-up sequence, the frame loop, shutdown.
@@ -26,6 +27,7 @@ public:
     TGameScreen* GameScreen() { return game.get(); }
     TTitleScreen* TitleScreen() { return title.get(); }
     TMapScreen* MapScreen() { return map.get(); }
+    TShopScreen* ShopScreen() { return shop.get(); }
 
     // Developer builds dealing a hand at start-up (ROSEWICK_START) play as this player when
     // nobody has played yet.
@@ -44,5 +46,6 @@ private:
     std::unique_ptr<TGameScreen> game;
     std::unique_ptr<TTitleScreen> title;
     std::unique_ptr<TMapScreen> map;
+    std::unique_ptr<TShopScreen> shop;
     int debugChapter = 0, debugHand = 0, debugShopAll = 0;
 };

@@ -245,16 +245,20 @@ std::shared_ptr<TButton> AddMenuButton(TMenu& menu, const std::string& name,
     auto b = menu.AddQuick(pictures, name);
     if (ToolkitFileExists(b->GetPath() + pictures + "Down.png"))
         b->LoadMouseClick(pictures + "Down", 200);
+    else if (ToolkitFileExists(b->GetPath() + pictures + "_down.png"))
+        b->LoadMouseClick(pictures + "_down", 200);
     if (ToolkitFileExists(b->GetPath() + pictures + "_disabled.png"))
         b->LoadDisabled(pictures + "_disabled", 1);
-    float fit = width > 0 ? static_cast<float>(width) : 96.0f;
-    if (name.find("Long") != std::string::npos) fit = 308;
-    if (name.find("In-Game Menu") != std::string::npos) fit = 216;
-    b->SetupCaption(ToolkitText(captionKey), 1, std::make_shared<TColor>(DARK.normal), nullptr,
-                    FindGameFont("Button"), std::make_shared<TColor>(DARK.hover));
-    b->Caption->Scale = captionScale;
-    b->Caption->AutoScale(fit);
-    b->SetupCaptionDown(std::make_shared<TColor>(DARK.pressed), 1.0f, 2, 2);
+    if (!captionKey.empty()) {
+        float fit = width > 0 ? static_cast<float>(width) : 96.0f;
+        if (name.find("Long") != std::string::npos) fit = 308;
+        if (name.find("In-Game Menu") != std::string::npos) fit = 216;
+        b->SetupCaption(ToolkitText(captionKey), 1, std::make_shared<TColor>(DARK.normal), nullptr,
+                        FindGameFont("Button"), std::make_shared<TColor>(DARK.hover));
+        b->Caption->Scale = captionScale;
+        b->Caption->AutoScale(fit);
+        b->SetupCaptionDown(std::make_shared<TColor>(DARK.pressed), 1.0f, 2, 2);
+    }
     b->SetFixedGlowOnMO(0.2f, 0.005f, 0);
     b->MoveTo(x, y);
     return b;

@@ -1,0 +1,382 @@
+#include "screens/TShopScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "cards/THUDPowerup.h"
+#include "framework/Globals.h"
+#include "framework/Keyboard.h"
+#include "framework/TGame.h"
+#include "framework/TGameImage.h"
+#include "framework/TProfile.h"
+#include "framework/TSoundBank.h"
+#include "platform/Keys.h"
+#include "platform/Wallpaper.h"
+#include "progression/ShopItem.h"
+#include "progression/TPlayer.h"
+#include "progression/TSaveData.h"
+#include "toolkit/GameDialogs.h"
+#include "toolkit/GameEffects.h"
+#include "toolkit/GameFonts.h"
+#include "toolkit/TBitmapFont.h"
+#include "toolkit/ToolkitSound.h"
+#include "toolkit/ToolkitText.h"
+
+namespace {
+
+constexpr float REACH = 60;  // pixels round a strip item that count as over it
+constexpr int WALLPAPER_GRAB_STAGE = 10;
+
+std::shared_ptr<TGameImage> Picture(const std::string& file, int mid) {
+    return TGameImage::Create(Game->ImagePath + file, -1, mid);
+}
+
+}  // namespace
+
+TShopScreen::TShopScreen() {
+    name = "shop";
+}
+
+void TShopScreen::Say(const std::string& line) const {
+    std::printf("Shop: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+void TShopScreen::LoadData() {
+    for (int i = 1; i <= ShopItem::COUNT; ++i) {
+        ShopItem& item = ShopItem::At(i);
+        if (!item.Image) item.Image = Picture("ShopScreen/items/" + item.ImageFile + ".png", 0);
+        if (item.IsLayer() || item.SaleImage) continue;
+        std::string sale = "ShopScreen/saleImages/" + item.SaleImageFile;
+        item.SaleImage = Picture(sale + ".png", 1);
+        item.SaleDownImage = Picture(sale + "down.png", 1);
+    }
+}
+
+void TShopScreen::Load() {
+    name = "shop";
+    Back = Picture("Backgrounds/shopBack.png", 0);
+    GoldPanel = Picture("ShopScreen/GoldPanel.png", 0);
+    MouseOverImage = Picture("ShopScreen/Shop Item Mouse Over.png", 1);
+    MirrorReflection2 = Picture("ShopScreen/items/MirrorReflection2.png", 0);
+    GoldFont = FindGameFont("GUIFont");
+    SoundBank.Load("HUD/GoalDone");
+    LoadData();
+
+    Buttons = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+    Buttons->SetShadow(1, 3, 3, 0.4f);
+    AddMenuButton(*Buttons, "map", "Button Map", 96, 1.0f, 18, 700, "OK");
+    AddMenuButton(*Buttons, "ok", "Button OK", 96, 1.0f, 856, 700, "OK");
+    AddMenuButton(*Buttons, "eye", "", 0, 1.0f, 24, 648, "eyeButton");
+    AddMenuButton(*Buttons, "roller", "", 0, 1.0f, 96, 648, "rollerButton");
+    Menu = Buttons;
+    ScrollMenu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+    auto left = AddMenuButton(*ScrollMenu, "left", "", 0, 1.0f, 0, 0, "arrowL");
+    left->MoveTo(STRIP_X - left->w - 6.0f, STRIP_Y - left->h / 2.0f);
+    auto right = AddMenuButton(*ScrollMenu, "right", "", 0, 1.0f, 0, 0, "arrowR");
+    right->MoveTo(STRIP_X + STRIP_W + 6.0f, STRIP_Y - right->h / 2.0f);
+    EyeMenu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+    AddMenuButton(*EyeMenu, "ok", "Button OK", 96, 1.0f, 856, 700, "OK");
+}
+
+void TShopScreen::Start() {
+    TScreen::Start();
+    Game->IgnoreEscapeKey = 1;
+    std::printf("Screen started: %s\n", name.c_str());
+    std::fflush(stdout);
+    if (!Game->LastTScreen || Game->LastTScreen->name != "map") {
+        Game->MusicLoad("title.ogg", 1);
+        Game->MusicPlay(0, 0, 0);
+    }
+    EyeMode = 0;
+    currentIDX = -1;
+    wallpaperStage = 0;
+    InitScrollBar();
+    ScrollOffset = static_cast<float>(CurrentItem * ITEM_SPREAD);
+    Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
+}
+
+void TShopScreen::PostFadeIn() {
+    if (!ShowShopMessage || !ShopMessage) return;
+    ShowShopMessage = 0;
+    auto [header, body] = ShopMessage(Player ? Player->Unlocked : 1);
+    if (!body.empty()) MessageDialog = CreateShopDialog(header, body);
+}
+
+void TShopScreen::Kill() {
+    PurchaseDialog.reset();
+    WallpaperYesNo.reset();
+    MessageDialog.reset();
+    Back.reset();
+    GoldPanel.reset();
+    MouseOverImage.reset();
+    MirrorReflection2.reset();
+    Buttons.reset();
+    ScrollMenu.reset();
+    EyeMenu.reset();
+    Sparkles.Clear();
+    TScreen::Kill();
+}
+
+int TShopScreen::SetEscDestination() {
+    Game->DestinationTScreen = MapScreen ? MapScreen : Game->ExitScreen.get();
+    return 0;
+}
+
+void TShopScreen::InitScrollBar() {
+    CurrentItems.clear();
+    if (SaveData)
+        for (int i : ShopItem::StripOrder())
+            if (SaveData->GetShopItemStatus(i) == ShopItem::AVAILABLE) CurrentItems.push_back(i);
+    ITEM_COUNT = static_cast<int>(CurrentItems.size());
+    CurrentItem = std::clamp(CurrentItem, 0, std::max(0, ITEM_COUNT - ITEMS_SHOWN));
+}
+
+float TShopScreen::GetImagePos(int stripIndex) const {
+    float centre =
+        ITEM_COUNT < ITEMS_SHOWN ? (STRIP_W - ITEM_COUNT * ITEM_SPREAD) / 2.0f : 0.0f;
+    return FIRST_ITEM_X + stripIndex * ITEM_SPREAD - ScrollOffset + centre;
+}
+
+bool TShopScreen::ShownInRoom(int index) {
+    if (!SaveData) return false;
+    const ShopItem& item = ShopItem::At(index);
+    bool shown = item.IsLayer() ? true : SaveData->IsPurchased(index);
+    if (SaveData->IsReplaced(index)) shown = false;
+    // Layers that only belong with certain items.
+    if (index == 21) shown = SaveData->IsPurchased(SHOP_CONSERVATORY) &&
+                             !SaveData->IsPurchased(SHOP_BLUE_WALLS);
+    if (index == 24) shown = SaveData->IsPurchased(SHOP_TRAY);
+    if (index == 34 || index == 36) shown = SaveData->IsPurchased(index) && !SaveData->IsReplaced(index);
+    if (index == 32) shown = SaveData->IsPurchased(SHOP_GLOVES1);
+    return shown;
+}
+
+void TShopScreen::RoomPosition(int index, float& x, float& y) {
+    const ShopItem& item = ShopItem::At(index);
+    x = item.Coords.X;
+    y = item.Coords.Y;
+    if (index == 25 || index == 26 || index == SHOP_PORTRAIT1) x -= 4;
+    if (index == 27 || index == 28 || index == SHOP_PORTRAIT2) x += 2;
+    if (index == SHOP_CONSERVATORY) x += 1;
+}
+
+void TShopScreen::DrawItems() {
+    auto& g = *Game->Gfx;
+    g.SetColor(255, 255, 255);
+    g.SetAlpha(1);
+    for (int index : ShopItem::DrawingOrder()) {
+        if (!ShownInRoom(index)) continue;
+        const ShopItem& item = ShopItem::At(index);
+        auto image = item.Image;
+        // The mirror shows the blue walls once they are hung.
+        if (index == SHOP_MIRROR && SaveData->IsPurchased(SHOP_BLUE_WALLS) && MirrorReflection2)
+            image = MirrorReflection2;
+        if (!image) continue;
+        float x = 0, y = 0;
+        RoomPosition(index, x, y);
+        image->Draw(x, y);
+    }
+}
+
+void TShopScreen::DrawScrollBar() {
+    auto& g = *Game->Gfx;
+    for (int i = 0; i < ITEM_COUNT; ++i) {
+        const ShopItem& item = ShopItem::At(CurrentItems[static_cast<size_t>(i)]);
+        float x = GetImagePos(i), y = STRIP_Y;
+        // Items scrolling past the window's ends fade out there.
+        float outside = std::max(STRIP_X + 70.0f - x, x - (STRIP_X + STRIP_W - 70.0f));
+        float alpha = std::clamp(1 - outside / 70, 0.0f, 1.0f);
+        if (alpha <= 0) continue;
+        if (item.GlowValue > 0 && MouseOverImage) {
+            g.SetAlpha(item.GlowValue * alpha);
+            MouseOverImage->Draw(x, y);
+        }
+        g.SetAlpha(alpha);
+        const auto& image = item.PurchaseID == currentIDX ? item.SaleDownImage : item.SaleImage;
+        if (image) image->Draw(x, y);
+    }
+    g.SetAlpha(1);
+    if (ITEM_COUNT > ITEMS_SHOWN) ScrollMenu->Draw(0, 0);
+}
+
+void TShopScreen::CheckItemButtons() {
+    const float mx = static_cast<float>(Game->Mouse.x), my = static_cast<float>(Game->Mouse.y);
+    bool inStrip = mx >= STRIP_X && mx < STRIP_X + STRIP_W;
+    for (int i = 0; i < ITEM_COUNT; ++i) {
+        ShopItem& item = ShopItem::At(CurrentItems[static_cast<size_t>(i)]);
+        item.GlowValue = std::max(0.0f, item.GlowValue - 0.02f * Delta);
+        float x = GetImagePos(i);
+        if (!inStrip || std::fabs(mx - x) > REACH || std::fabs(my - STRIP_Y) > REACH) continue;
+        item.GlowValue = 1;
+        if (Game->Mouse.GetMh(true)) BeginPurchase(i);
+    }
+}
+
+void TShopScreen::BeginPurchase(int stripIndex) {
+    if (stripIndex < 0 || stripIndex >= ITEM_COUNT) return;
+    currentIDX = CurrentItems[static_cast<size_t>(stripIndex)];
+    Say("offering " + ShopItem::At(currentIDX).Name);
+    PurchaseDialog = TPurchaseDialog::Create(currentIDX);
+}
+
+void TShopScreen::ManagePurchaseDialog() {
+    PurchaseDialog->Manage();
+    if (PurchaseDialog->Active) return;
+    int answer = PurchaseDialog->CloseResult;
+    int item = currentIDX;
+    PurchaseDialog.reset();
+    currentIDX = -1;
+    Buttons->ClearStates();
+    if (answer != 1 || !SaveData || !SaveData->PurchaseItem(item)) return;
+    Say("bought " + ShopItem::At(item).Name);
+    // A powerup bought or upgraded starts full.
+    for (const auto& p : THUDPowerup::Powerups)
+        if (p && p->IsShopItem(item)) p->ChargeFully();
+    float x = 0, y = 0;
+    RoomPosition(item, x, y);
+    const auto& image = ShopItem::At(item).Image;
+    float cx = x + (image ? image->w / 2.0f : 0), cy = y + (image ? image->h / 2.0f : 0);
+    if (auto s = SoundBank.Find("GoalDone"); s && Game->Channels)
+        Game->Channels->PlayGameSound(*s, nullptr, 1.0f,
+                                      std::clamp(cx / VirtualWidth * 2 - 1, -1.0f, 1.0f));
+    EffectPowerupCharged(Sparkles, cx, cy);
+    InitScrollBar();
+}
+
+void TShopScreen::ManageMessageDialog() {
+    MessageDialog->Manage();
+    if (!MessageDialog->Active) {
+        MessageDialog.reset();
+        Buttons->ClearStates();
+    }
+}
+
+void TShopScreen::StartWallpaper() {
+    WallpaperYesNo = CreateConfirmDialog(ToolkitText("Set Wallpaper Question"));
+}
+
+void TShopScreen::ManageWallpaperDialog() {
+    WallpaperYesNo->Manage();
+    if (WallpaperYesNo->Active) return;
+    if (WallpaperYesNo->CloseResult == 1) wallpaperStage = 1;
+    WallpaperYesNo.reset();
+    Buttons->ClearStates();
+}
+
+void TShopScreen::SaveWallpaper() {
+    std::string path = Game->ProfilePath + "Rosewick.bmp";
+    std::string error, header = ToolkitText("Wallpaper Done Header"), body;
+    platform::Pixmap shot = Game->Gfx->Grab();
+    if (platform::Wallpaper::SaveBmp(shot, path, error)) {
+        std::string way = platform::Wallpaper::Set(path);
+        body = way.empty() ? ToolkitTextWith("Wallpaper Saved", path) : ToolkitText("Wallpaper Done");
+        Say(way.empty() ? "wallpaper saved to " + path : "wallpaper set by " + way);
+    } else {
+        header = ToolkitText("Wallpaper Failed Header");
+        body = ToolkitTextWith("Wallpaper Failed", error);
+        Say("wallpaper failed: " + error);
+    }
+    Game->FixedRateLogic.Init();
+    Game->FlushKeysAndMouse();
+    MessageDialog = CreateMessageDialog(header, body);
+}
+
+void TShopScreen::Close() {
+    const int unlocked = Player ? Player->Unlocked : 1;
+    const char* missing = nullptr;
+    if (unlocked == 2 && SaveData && !SaveData->IsPurchased(SHOP_FAN1)) missing = "purchase item1";
+    if (unlocked == 3 && SaveData && !SaveData->IsPurchased(SHOP_CUPID)) missing = "purchase item2";
+    if (missing) {
+        Say(std::string("kept for ") + missing);
+        MessageDialog = CreateMessageDialog(ToolkitText(missing),
+                                            ToolkitText(std::string(missing) + " text"), "Confirm");
+        return;
+    }
+    if (Game->CurrentProfile) Game->CurrentProfile->Save();
+    Game->FadeTo(MapScreen ? MapScreen : Game->ExitScreen.get());
+}
+
+void TShopScreen::Logic() {
+    Sparkles.Manage();
+    // The strip eases toward the item it should start with.
+    float target = static_cast<float>(CurrentItem * ITEM_SPREAD);
+    ScrollOffset += (target - ScrollOffset) * std::min(1.0f, 0.01f * SPEED_MULT * Delta);
+    if (std::fabs(target - ScrollOffset) < 0.5f) ScrollOffset = target;
+    if (wallpaperStage > 0) return;  // counted by the frames
+    if (Game->Fading()) {
+        Buttons->ManageFixedGlowOnly();
+        return;
+    }
+    if (MessageDialog) return ManageMessageDialog();
+    if (PurchaseDialog) return ManagePurchaseDialog();
+    if (WallpaperYesNo) return ManageWallpaperDialog();
+    if (EyeMode) {
+        EyeMenu->Manage(0, 0);
+        if (EyeMenu->Clicked("ok") || KeyHit(platform::keys::ESCAPE) ||
+            KeyHit(platform::keys::ENTER) || KeyHit(platform::keys::SPACE)) {
+            EyeMode = 0;
+            EyeMenu->ClearStates();
+        }
+        return;
+    }
+    Buttons->Manage(0, 0);
+    if (ITEM_COUNT > ITEMS_SHOWN) {
+        ScrollMenu->Manage(0, 0);
+        if (ScrollMenu->Clicked("left")) CurrentItem = std::max(0, CurrentItem - 1);
+        if (ScrollMenu->Clicked("right"))
+            CurrentItem = std::min(ITEM_COUNT - ITEMS_SHOWN, CurrentItem + 1);
+    }
+    CheckItemButtons();
+    if (PurchaseDialog) return;
+    if (Buttons->Clicked("eye")) {
+        EyeMode = 1;
+    } else if (Buttons->Clicked("roller")) {
+        StartWallpaper();
+    } else if (Buttons->Clicked("map") || Buttons->Clicked("ok") ||
+               KeyHit(platform::keys::ESCAPE) || KeyHit(platform::keys::ENTER)) {
+        Close();
+    }
+}
+
+void TShopScreen::Draw() {
+    if (!Game->Gfx) return;
+    auto& g = *Game->Gfx;
+    g.SetColor(255, 255, 255);
+    g.SetAlpha(1);
+    g.SetBlend(platform::BlendMode::Solid);
+    if (Back) Back->Draw(0, 0);
+    g.SetBlend(platform::BlendMode::Alpha);
+    DrawItems();
+    Sparkles.Draw();
+    if (wallpaperStage > 0) {
+        // The room alone for a few frames, then it is taken as the wallpaper.
+        if (++wallpaperStage >= WALLPAPER_GRAB_STAGE) {
+            wallpaperStage = 0;
+            SaveWallpaper();
+        }
+        return;
+    }
+    if (EyeMode) {
+        EyeMenu->Draw(0, 0);
+        return;
+    }
+    DrawScrollBar();
+    if (GoldPanel) {
+        float gx = 820, gy = 646;
+        GoldPanel->Draw(gx, gy);
+        if (GoldFont && SaveData) {
+            g.SetColor(255, 226, 140);
+            g.SetScale(0.8f, 0.8f);
+            GoldFont->Draw(std::to_string(SaveData->GoldAvailable()), gx + GoldPanel->w * 0.6,
+                           gy + GoldPanel->h / 2.0, 1, 0, 1, 1, 0, 1);
+            g.SetScale(1, 1);
+            g.SetColor(255, 255, 255);
+        }
+    }
+    Buttons->Draw(0, 0);
+    if (PurchaseDialog) PurchaseDialog->Draw();
+    if (WallpaperYesNo) WallpaperYesNo->Draw();
+    if (MessageDialog) MessageDialog->Draw();
+}
