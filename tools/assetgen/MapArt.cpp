@@ -294,8 +294,8 @@ void Fields(const Painter& p, Random& rng) {
         for (int i = 0; i < cols; ++i) {
             const bool edge = i == 0 || j == 0 || i == cols - 1 || j == rows - 1;
             grid[static_cast<size_t>(j * cols + i)] = {
-                i * cw + (edge ? 0 : rng.Range(-cw * 0.25, cw * 0.25)),
-                j * ch + (edge ? 0 : rng.Range(-ch * 0.25, ch * 0.25))};
+                i * cw + (edge ? 0 : rng.Range(-cw * 0.32, cw * 0.32)),
+                j * ch + (edge ? 0 : rng.Range(-ch * 0.32, ch * 0.32))};
         }
     }
     const std::array<Rgb, 6> tints = {Rgb{0.82, 0.82, 0.58}, Rgb{0.70, 0.78, 0.52},
@@ -339,14 +339,14 @@ void Fields(const Painter& p, Random& rng) {
             cairo_new_path(cr);
             // Hedgerows along the top and left edges: a soft line of little bushes.
             for (const auto& [from, to] : {std::pair<Point, Point>{a, b}, {a, d}}) {
-                if (rng.Unit() < 0.2) continue;
+                if (rng.Unit() < 0.35) continue;
                 const double len = std::hypot(to.x - from.x, to.y - from.y);
-                for (double s = 0; s < len; s += 4.5) {
+                for (double s = 0; s < len; s += 4) {
                     const double t = s / len;
                     const double x = from.x + (to.x - from.x) * t + rng.Range(-0.8, 0.8);
                     const double y = from.y + (to.y - from.y) * t + rng.Range(-0.8, 0.8);
-                    cairo_arc(cr, x, y, rng.Range(1.6, 2.6), 0, 2 * kPi);
-                    p.Color(Palette::Green.Mix(kMeadow, rng.Range(0.0, 0.35)), 0.7);
+                    cairo_arc(cr, x, y, rng.Range(1.2, 2.2), 0, 2 * kPi);
+                    p.Color(Palette::Green.Mix(kMeadow, rng.Range(0.1, 0.45)), 0.5);
                     cairo_fill(cr);
                 }
             }
@@ -396,15 +396,6 @@ void Water(const Painter& p, Random& rng) {
         cairo_line_to(cr, x + rng.Range(8, 16), y);
     }
     p.Color(Palette::White, 0.55);
-    cairo_stroke(cr);
-    // A swan on the lake.
-    p.EllipsePath(kLake.x + 22, kLake.y + 8, 4, 2.2);
-    p.Color(Palette::White);
-    cairo_fill(cr);
-    cairo_move_to(cr, kLake.x + 25, kLake.y + 7);
-    cairo_curve_to(cr, kLake.x + 27, kLake.y + 3, kLake.x + 24, kLake.y + 1, kLake.x + 26,
-                   kLake.y - 1);
-    cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
 }
 
@@ -799,26 +790,27 @@ Canvas MapArt::Map() const {
 
     // Places, keyed by chapter; each building stands just above its dot.
     const std::vector<Area> keep = {
-        {100, 270, 170, 326},   // 1 parsonage
-        {112, 160, 190, 198},   // 2 village hall
-        {236, 104, 320, 152},   // 3 village street
-        {400, 88, 540, 160},    // 4 the Hall
-        {606, 56, 740, 114},    // 5 market town
-        {790, 150, 920, 196},   // 6 gallery house
-        {880, 300, 1060, 400},  // 7 dome
-        {796, 402, 866, 450},   // 8 masquerade house
-        {862, 506, 944, 552},   // 9 lodgings
-        {742, 532, 812, 576},   // 10 marquee
-        {580, 540, 720, 650},   // 11 park
-        {556, 452, 640, 486},   // 12 farm
-        {630, 280, 730, 334},   // 13 hill house
-        {560, 180, 690, 272},   // 15 temple and lake
-        {390, 298, 492, 354},   // 16 pavilion
-        {350, 502, 490, 598},   // 17 gardens
-        {212, 440, 312, 480},   // 18 hotel
-        {270, 262, 340, 318},   // 19 church
-        {168, 282, 250, 334},   // 20 ballroom
-        {30, 590, 150, 720},    // compass
+        {100, 270, 170, 326},                                           // 1 parsonage
+        {112, 160, 190, 198},                                           // 2 village hall
+        {236, 104, 320, 152},                                           // 3 village street
+        {400, 88, 540, 160},                                            // 4 the Hall
+        {606, 56, 740, 114},                                            // 5 market town
+        {790, 150, 920, 196},                                           // 6 gallery house
+        {880, 300, 1060, 400},                                          // 7 dome
+        {796, 402, 866, 450},                                           // 8 masquerade house
+        {862, 506, 944, 552},                                           // 9 lodgings
+        {742, 532, 812, 576},                                           // 10 marquee
+        {580, 540, 720, 650},                                           // 11 park
+        {556, 452, 640, 486},                                           // 12 farm
+        {630, 280, 730, 334},                                           // 13 hill house
+        {560, 180, 690, 272},                                           // 15 temple and lake
+        {390, 298, 492, 354},                                           // 16 pavilion
+        {350, 502, 490, 598},                                           // 17 gardens
+        {212, 440, 312, 480},                                           // 18 hotel
+        {270, 262, 340, 318},                                           // 19 church
+        {168, 282, 250, 334},                                           // 20 ballroom
+        {30, 590, 150, 720},                                            // compass
+        {164, 254, 192, 276},  {48, 282, 76, 304}, {72, 208, 96, 230},  // cottages
     };
 
     // Woods and hedgerow trees where nothing stands.
@@ -863,6 +855,10 @@ Canvas MapArt::Map() const {
         p.Color(i % 2 ? Palette::Ivory : Palette::Rose);
         cairo_fill(cr);
     }
+    // Cottages of the village.
+    House(p, 178, 272, 18, 10, kStone, kThatch, 7, false);
+    House(p, 62, 300, 18, 10, kStone, kThatch, 7, false);
+    House(p, 84, 226, 16, 10, kBrick, kTile, 6, false);
     // 1: the parsonage with its garden.
     House(p, 130, 322, 32, 16, kStone, kThatch, 10, false);
     MapTree(p, 104, 318, 7, kLeaf);
@@ -1001,11 +997,11 @@ Canvas MapArt::Map() const {
     SceneKit::Finish(canvas, 4501, 0.16, 0.22);
 
     // Names, after the finish so the lettering stays crisp.
-    Label(p, "Ashcombe", 200, 222, 17);
+    Label(p, "Ashcombe", 210, 222, 17);
     Label(p, "Rosewick Hall", 469, 214, 16);
     Label(p, "Harlow", 718, 132, 15, Align::Left);
     Label(p, "Denholm Park", 853, 240, 15);
-    Label(p, "LONDON", 1010, 286, 20);
+    Label(p, "LONDON", 972, 286, 20);
     Label(p, "River Wend", 500, 466, 14, Align::Right);
     Label(p, "Home Farm", 594, 528, 13);
     Label(p, "the Temple", 558, 258, 13);
