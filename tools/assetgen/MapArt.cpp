@@ -640,22 +640,42 @@ void London(const Painter& p, Random& rng, const std::vector<Area>& keep) {
     cairo_close_path(cr);
     p.Color(Palette::Parchment.Darker(0.06), 0.75);
     cairo_fill(cr);
-    std::vector<std::array<double, 4>> houses;
-    for (double y = 290; y < 670; y += 28) {
-        for (double x = 850 + rng.Range(0, 14); x < kMapW - 10; x += rng.Range(18, 24)) {
-            const double w = rng.Range(14, 20), h = rng.Range(12, 18);
-            if (x < 860 + (y - 290) * 0.05 - 20) continue;
-            if (Blocked(keep, x, y - h / 2, std::max(w, h) / 2 + 2)) continue;
-            if (y > 620 && x < 900 + (y - 620) * 2) continue;
-            houses.push_back({x, y, w, h});
+    // Garden squares among the terraces, railed lawns with a ring of plane trees.
+    const std::array<Area, 3> squares = {
+        {{1030, 430, 1100, 496}, {960, 560, 1024, 616}, {1060, 250, 1130, 300}}};
+    std::vector<Area> blocked = keep;
+    for (const Area& a : squares) {
+        blocked.push_back(a);
+        p.RoundRectPath(a.x0 + 4, a.y0 + 4, a.x1 - a.x0 - 8, a.y1 - a.y0 - 8, 4);
+        p.Color(Palette::Green.Lighter(0.45));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1.2);
+        p.Color(kInk, 0.5);
+        cairo_stroke(cr);
+        for (double t = 0; t < 1; t += 0.25) {
+            MapTree(p, a.x0 + 12 + t * (a.x1 - a.x0 - 24) * 1.33, a.y0 + 14, 5.5, kLeaf);
+            MapTree(p, a.x0 + 12 + t * (a.x1 - a.x0 - 24) * 1.33, a.y1 - 12, 5.5, kLeaf);
         }
     }
-    for (const auto& h : houses) {
-        const double shade = rng.Range(0.0, 1.0);
-        const Rgb wall = shade < 0.5 ? kBrick.Mix(kStone, shade) : kStone.Darker(shade * 0.1);
-        House(p, h[0], h[1], h[2], h[3], wall, shade < 0.7 ? kSlate : kTile, 5, false);
+    // Terraces: runs of joined houses, a street between each row.
+    for (double y = 292; y < 670; y += 30) {
+        double x = 846 + rng.Range(0, 16);
+        while (x < kMapW - 16) {
+            const double w = rng.Range(18, 24), h = rng.Range(15, 19);
+            const double cx = x + w / 2;
+            x += w;
+            if (rng.Unit() < 0.08) {
+                x += 10;
+                continue;
+            }
+            if (cx < 856 + (y - 290) * 0.05 - 14) continue;
+            if (y > 620 && cx < 900 + (y - 620) * 2) continue;
+            if (Blocked(blocked, cx, y - h / 2, std::max(w, h) / 2)) continue;
+            const double shade = rng.Range(0.0, 1.0);
+            const Rgb wall = shade < 0.5 ? kBrick.Mix(kStone, shade) : kStone.Darker(shade * 0.1);
+            House(p, cx, y, w, h, wall, shade < 0.7 ? kSlate : kTile, 5, false, 2);
+        }
     }
-    (void)cr;
 }
 
 void Compass(const Painter& p, double cx, double cy, double r) {
@@ -796,7 +816,7 @@ Canvas MapArt::Map() const {
         {400, 88, 540, 160},                                            // 4 the Hall
         {606, 56, 740, 114},                                            // 5 market town
         {790, 150, 920, 196},                                           // 6 gallery house
-        {880, 300, 1060, 400},                                          // 7 dome
+        {926, 296, 1018, 392},                                          // 7 dome
         {796, 402, 866, 450},                                           // 8 masquerade house
         {862, 506, 944, 552},                                           // 9 lodgings
         {742, 532, 812, 576},                                           // 10 marquee
