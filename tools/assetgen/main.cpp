@@ -3,6 +3,7 @@
 //   assetgen --inventory <datadir>              write them and print the inventory lines
 //   assetgen --contact-sheet <out.png> <datadir> compose a sheet of what a data folder holds
 //   assetgen --title-preview <out.png> <datadir> lay the title scene's layers together
+//   assetgen --map-preview <out.png> <datadir> [whole] the map screen's pieces together
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,7 @@
 #include "FontLibrary.h"
 #include "HudArt.h"
 #include "InterfaceArt.h"
+#include "MapArt.h"
 #include "ParticleArt.h"
 #include "StoryItemArt.h"
 #include "TitleArt.h"
@@ -37,6 +39,7 @@ int Generate(const std::string& dataDir, bool printInventory) {
     InterfaceArt(fonts, out).Generate();
     BackgroundArt(fonts, out).Generate();
     TitleArt(fonts, out).Generate();
+    MapArt(fonts, out).Generate();
     out.TrimFile("graphics/TrimData.txt");
     for (const std::string& e : out.Errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
     if (printInventory) {
@@ -72,10 +75,20 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (first == "--map-preview" && (argc == 4 || (argc == 5 && std::string(argv[4]) == "whole"))) {
+        FontLibrary fonts;
+        std::string error;
+        if (!fonts.Load(error) || !MapArt::Preview(fonts, argv[3], argv[2], argc == 5, error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     std::fprintf(stderr,
                  "usage: assetgen <datadir>\n"
                  "       assetgen --inventory <datadir>\n"
                  "       assetgen --contact-sheet <out.png> <datadir> [folder-prefix] [zoom]\n"
-                 "       assetgen --title-preview <out.png> <datadir>\n");
+                 "       assetgen --title-preview <out.png> <datadir>\n"
+                 "       assetgen --map-preview <out.png> <datadir> [whole]\n");
     return 2;
 }
