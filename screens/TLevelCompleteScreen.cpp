@@ -13,6 +13,7 @@
 #include "platform/Pixmap.h"
 #include "platform/Wallpaper.h"
 #include "progression/TGoalsDisplay.h"
+#include "progression/ShopItem.h"
 #include "progression/TPlayer.h"
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
@@ -637,6 +638,17 @@ void TLevelCompleteScreen::Close() {
     }
 }
 
+bool TLevelCompleteScreen::NewItemDue() const {
+    // A chapter reached for the first time puts its items on sale.
+    if (!Player || !SaveData || Player->Unlocked <= Player->UnlockedBackup) return false;
+    for (int i = 1; i <= ShopItem::COUNT; ++i) {
+        const ShopItem& item = ShopItem::At(i);
+        if (!item.IsLayer() && item.LevelAvailable == Player->Unlocked && !SaveData->IsPurchased(i))
+            return true;
+    }
+    return false;
+}
+
 void TLevelCompleteScreen::GoTo(TScreen* screen, int fadeMs) {
     Say("next: " + screen->name);
     Game->FadeTo(screen, fadeMs, 1);
@@ -645,7 +657,8 @@ void TLevelCompleteScreen::GoTo(TScreen* screen, int fadeMs) {
 void TLevelCompleteScreen::ShowNextScreen() {
     // After the last chapter the game-finished screen, three fades long; after a story dialog
     // or a new item the shop; otherwise the map. Without a map the next hand is dealt.
-    bool shop = ShowedLevelEndMessage || (Play.ShownNewItemMessage && Play.ShownNewItemMessage());
+    bool shop = ShowedLevelEndMessage || (Play.ShownNewItemMessage && Play.ShownNewItemMessage()) ||
+                NewItemDue();
     TScreen* next = Play.MapScreen;
     if (gameFinished && Play.FinishedScreen)
         next = Play.FinishedScreen;

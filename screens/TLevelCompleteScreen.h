@@ -170,6 +170,8 @@ private:
     // Leaves through the redirection for the hand the progress now names.
     void GoToHand(int fadeMs);
     void GoTo(TScreen* screen, int fadeMs);
+    // The chapter just reached puts an item on sale that the player has not bought.
+    bool NewItemDue() const;
 
     std::shared_ptr<TGameImage> panelImage, gridImage;
     std::shared_ptr<TLabel> headerLabel;

@@ -253,13 +253,13 @@ void TMapScreen::LevelSelected(int chapter) {
 }
 
 void TMapScreen::CalcScale() {
-    Scale = 1 + std::sin(PI / 2 * Zoom.GetRatio());
+    Scale = 1 + std::sin(PI / 2 * ZoomRatio());
     dotScale = defaultDotScale * Scale;
 }
 
 void TMapScreen::CalcScrollCoords() {
     // From where the view was towards the chosen dot in the middle of the screen, twice as big.
-    float r = std::sin(PI / 2 * Zoom.GetRatio());
+    float r = std::sin(PI / 2 * ZoomRatio());
     const Point& dot = Coords[static_cast<size_t>(Level - 1)];
     float endX = VirtualWidth / 2.0f - dot.X * 2;
     float endY = VirtualHeight / 2.0f - (dot.Y + YOffset) * 2;
@@ -394,7 +394,8 @@ void TMapScreen::Draw() {
     }
     if (PanelFont) {
         int chapter = LastMOIndex + 1;
-        g.SetColor(246, 238, 220);
+        // Dark ink on the panel's parchment.
+        g.SetColor(70, 30, 10);
         g.SetScale(0.9f, 0.9f);
         PanelFont->Draw(GameText.FindString("Chapter " + std::to_string(chapter)),
                         VirtualWidth / 2.0, BOTTOM_PANEL_Y + 30, 1, 0, 1, 1, 0, 1);

@@ -53,8 +53,9 @@ public:
     float SlideInYDist = 0;
     std::shared_ptr<TDialogOK> ReplayDialog;
     int ScrollYMin = 0;
-    float defaultDotScale = 0.6667f;
-    float dotScale = 0.6667f;
+    // The dots' pictures are drawn near full size so a place reads at a glance.
+    float defaultDotScale = 0.9f;
+    float dotScale = 0.9f;
     std::shared_ptr<TMenu> Buttons;
     std::shared_ptr<TBitmapFont> PanelFont, HeaderFont;
 
@@ -94,6 +95,8 @@ public:
 private:
     void EdgeScroll();
     bool Zooming() const { return ZoomIn == 0; }
+    // How far the zoom has come, 1 once it has ended.
+    float ZoomRatio() const { return Zoom.Active ? Zoom.GetRatio() : 1.0f; }
     bool FromScreen(const char* screenName) const;
     int wasOver = -1;
     bool zoomDone = false;
