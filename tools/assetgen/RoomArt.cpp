@@ -328,6 +328,37 @@ void UpperWall(const Painter& p, const Rgb& c, bool blue) {
         cairo_rectangle(cr, pan[0] + 5, 93, pan[1] - pan[0] - 10, kDado - 120);
         p.Color(blue ? Palette::White : Palette::Blush, 0.08);
         cairo_fill(cr);
+        // A plaster festoon of laurel hanging from a gilt bow at the head of each panel.
+        const double x0 = pan[0] + 10, x1 = pan[1] - 10, mid = (x0 + x1) / 2;
+        const Rgb plaster = blue ? Palette::White : Palette::Ivory.Lighter(0.3);
+        for (int side = 0; side < 2; ++side) {
+            const double a = side == 0 ? x0 : mid, b = side == 0 ? mid : x1;
+            const double sag = std::min(16.0, (b - a) * 0.3);
+            cairo_move_to(cr, a, 100);
+            cairo_curve_to(cr, a + (b - a) * 0.3, 100 + sag * 1.3, b - (b - a) * 0.3,
+                           100 + sag * 1.3, b, 100);
+            cairo_set_line_width(cr, 4);
+            p.Color(plaster, 0.7);
+            cairo_stroke(cr);
+            const int leaves = static_cast<int>((b - a) / 4);
+            for (int k = 0; k <= leaves; ++k) {
+                const double t = static_cast<double>(k) / leaves, x = a + (b - a) * t;
+                const double y = 100 + sag * 4 * t * (1 - t);
+                p.Leaf(x, y + (k % 2 ? 2 : -2), 6, (k % 2 ? 0.7 : -0.7) + (side == 0 ? 0.3 : -0.3),
+                       plaster);
+            }
+        }
+        for (double x : {x0, x1}) {
+            cairo_move_to(cr, x, 98);
+            cairo_curve_to(cr, x - 2, 110, x + 2, 120, x, 130);
+            cairo_set_line_width(cr, 2);
+            p.Color(plaster, 0.75);
+            cairo_stroke(cr);
+            Circle(cr, x, 100, 3);
+            p.GoldSource(x - 3, 97, x + 3, 103);
+            cairo_fill(cr);
+        }
+        Emblems::Bow(p, mid, 97, 16, Palette::Gold);
     }
     WallLight(p, kCornice, kDado);
 }
@@ -784,10 +815,10 @@ void ConservatoryView(const Painter& p, bool surround) {
     cairo_fill(cr);
 }
 
-void PaintMirror(const Painter& p, bool blue) {
+void PaintMirror(const Painter& p, bool blue, bool shadow) {
     cairo_t* cr = p.Cr();
     const double x = 889, y = 214, w = 96, h = 128;
-    p.SoftShadow(x + 4, y + 6, w, h, 3, 5, 0.35);
+    if (shadow) p.SoftShadow(x + 4, y + 6, w, h, 3, 5, 0.35);
     // Cresting over the frame.
     cairo_move_to(cr, x + 12, y + 2);
     cairo_curve_to(cr, x + 30, y - 4, x + 36, y - 11, x + w / 2, y - 11);
@@ -831,10 +862,10 @@ void PaintMirror(const Painter& p, bool blue) {
     cairo_stroke(cr);
 }
 
-void Sconce(const Painter& p, double x) {
+void Sconce(const Painter& p, double x, bool shadow) {
     cairo_t* cr = p.Cr();
     const double cx = x + 43;
-    p.SoftShadow(cx - 8, 134, 20, 58, 8, 4, 0.3);
+    if (shadow) p.SoftShadow(cx - 8, 134, 20, 58, 8, 4, 0.3);
     // Back plate: a gilt cartouche.
     p.EllipsePath(cx, 156, 11, 34);
     p.GoldSource(cx - 11, 122, cx + 11, 190);
@@ -966,10 +997,10 @@ void PaintWindow(const Painter& p) {
     Fill(p, Palette::GoldDark);
 }
 
-void PaintPortrait(const Painter& p, double x, int value, const Rgb& ground) {
+void PaintPortrait(const Painter& p, double x, int value, const Rgb& ground, bool shadow) {
     cairo_t* cr = p.Cr();
     const double y = 278, w = 98, h = 100;
-    p.SoftShadow(x + 5, y + 6, w, h, 2, 5, 0.4);
+    if (shadow) p.SoftShadow(x + 5, y + 6, w, h, 2, 5, 0.4);
     cairo_rectangle(cr, x, y, w, h);
     p.GoldSource(x, y, x + w, y + h);
     cairo_fill(cr);
@@ -994,11 +1025,11 @@ void PaintPortrait(const Painter& p, double x, int value, const Rgb& ground) {
 }
 
 // A gilt phoenix rising from flames on a wall bracket; gilded is the richer one.
-void PaintPhoenix(const Painter& p, bool gilded) {
+void PaintPhoenix(const Painter& p, bool gilded, bool shadow) {
     cairo_t* cr = p.Cr();
     const double cx = 352, cy = 214;
     const Rgb metal = gilded ? Palette::GoldLight : Palette::Bronze.Lighter(0.1);
-    p.SoftShadow(cx - 30, cy - 34, 64, 80, 20, 6, 0.22);
+    if (shadow) p.SoftShadow(cx - 30, cy - 34, 64, 80, 20, 6, 0.22);
     if (gilded) p.Glow(cx, cy, 46, Palette::GoldLight, 0.35);
     // Rays behind.
     if (gilded) {
@@ -1085,12 +1116,12 @@ void PaintPhoenix(const Painter& p, bool gilded) {
 }
 
 // A cupid with his bow on a wall bracket: white plaster, or gilded.
-void PaintCupid(const Painter& p, bool gilded) {
+void PaintCupid(const Painter& p, bool gilded, bool shadow) {
     cairo_t* cr = p.Cr();
     const double cx = 674, cy = 214;
     const Rgb body = gilded ? Palette::GoldLight : Palette::Ivory.Lighter(0.2);
     const Rgb shade = gilded ? Palette::Gold.Darker(0.2) : Palette::Ivory.Darker(0.2);
-    p.SoftShadow(cx - 26, cy - 30, 60, 80, 20, 6, 0.22);
+    if (shadow) p.SoftShadow(cx - 26, cy - 30, 60, 80, 20, 6, 0.22);
     if (gilded) p.Glow(cx, cy, 44, Palette::GoldLight, 0.3);
     auto shaded = [&](double x0, double x1) {
         p.Linear(x0, 0, x1, 0, {{0, shade}, {0.6, body}, {1, body.Lighter(0.2)}});
@@ -1521,7 +1552,18 @@ void PaintSheetMusic(const Painter& p) {
 void PaintCardTable(const Painter& p) {
     cairo_t* cr = p.Cr();
     const double cx = 810;
-    // Green baize in a gilt rim, seen from above; its legs pass behind the shop's band.
+    // Legs, which in the room pass behind the shop's band.
+    for (double lx : {cx - 70, cx - 24, cx + 24, cx + 70}) {
+        const double out = lx < cx ? -1 : 1;
+        cairo_move_to(cr, lx - 4, 630);
+        cairo_curve_to(cr, lx - 5, 660, lx + out * 6 - 4, 690, lx + out * 4 - 3, 706);
+        cairo_line_to(cr, lx + out * 4 + 3, 706);
+        cairo_curve_to(cr, lx + out * 6 + 4, 690, lx + 5, 660, lx + 4, 630);
+        cairo_close_path(cr);
+        p.Linear(lx - 5, 0, lx + 5, 0, {{0, kMahogany.Lighter(0.2)}, {1, kMahogany.Darker(0.3)}});
+        cairo_fill(cr);
+    }
+    // Green baize in a gilt rim, seen from above.
     p.EllipsePath(cx, 624, 88, 24);
     p.GoldSource(cx - 88, 600, cx + 88, 648);
     cairo_fill(cr);
@@ -1685,7 +1727,7 @@ void PaintFootman(const Painter& p, bool tray) {
     FootmanArm(p, {cx + 27, 410}, {cx + 38, 470}, {cx + 33, 528}, {cx + 33, 534});
     FootmanHeadAndBody(p);
     if (tray) {
-        FootmanArm(p, {cx - 27, 410}, {cx - 38, 446}, {cx - 34, 470}, {cx - 36, 474});
+        Limb(p, {cx - 27, 410}, {cx - 38, 446}, {cx - 34, 472}, 0, 1, 15, 12, kLivery);
         Limb(p, {cx - 34, 470}, {cx - 38, 450}, {cx - 40, 432}, 0, 1, 11, 9, kLivery.Lighter(0.05));
         Circle(p.Cr(), cx - 40, 438, 6);
         p.GoldSource(cx - 46, 432, cx - 34, 444);
@@ -1741,13 +1783,7 @@ void PaintTray(const Painter& p) {
 void PaintWig(const Painter& p) {
     cairo_t* cr = p.Cr();
     const double cx = kFootX;
-    // A powdered wig: a smooth crown, two rolls over each ear and a black ribbon queue.
-    cairo_move_to(cr, cx + 18, 392);
-    cairo_curve_to(cr, cx + 28, 396, cx + 30, 404, cx + 26, 410);
-    cairo_set_line_width(cr, 5);
-    p.Color(Palette::Ivory.Darker(0.15));
-    cairo_stroke(cr);
-    Emblems::Bow(p, cx + 22, 392, 14, Palette::Ink.Darker(0.3));
+    // A powdered wig: a smooth crown and two rolls over each ear.
     cairo_move_to(cr, cx - 17, 372);
     cairo_curve_to(cr, cx - 20, 342, cx + 20, 342, cx + 18, 374);
     cairo_curve_to(cr, cx + 12, 362, cx - 2, 358, cx - 10, 362);
@@ -2230,28 +2266,29 @@ void PaintShadows(const Painter& p) {
     SoftEllipse(p, kFootX + 30, 520, 22, 90, 0.1);
 }
 
-void PaintLayer(const Painter& p, int id) {
+// Paints one layer in room coordinates; on a strip card the wall's shadows are left out.
+void PaintLayer(const Painter& p, int id, bool card = false) {
     switch (id) {
         case BlueWalls:
             UpperWall(p, kWallBlue, true);
             break;
         case Mirror:
-            PaintMirror(p, false);
+            PaintMirror(p, false, !card);
             break;
         case MirrorBlue:
-            PaintMirror(p, true);
+            PaintMirror(p, true, !card);
             break;
         case Portrait1:
-            PaintPortrait(p, 307, 11, Palette::Navy);
+            PaintPortrait(p, 307, 11, Palette::Navy, !card);
             break;
         case Portrait2:
-            PaintPortrait(p, 627, 12, Palette::GreenDeep);
+            PaintPortrait(p, 627, 12, Palette::GreenDeep, !card);
             break;
         case Candelabra1:
-            Sconce(p, 49);
+            Sconce(p, 49, !card);
             break;
         case Candelabra2:
-            Sconce(p, 889);
+            Sconce(p, 889, !card);
             break;
         case Window:
             PaintWindow(p);
@@ -2305,11 +2342,11 @@ void PaintLayer(const Painter& p, int id) {
             break;
         case Phoenix:
         case PhoenixGold:
-            PaintPhoenix(p, id == PhoenixGold);
+            PaintPhoenix(p, id == PhoenixGold, !card);
             break;
         case Cupid:
         case CupidGold:
-            PaintCupid(p, id == CupidGold);
+            PaintCupid(p, id == CupidGold, !card);
             break;
         case Figure:
             DayDress(p);
@@ -2505,10 +2542,10 @@ Canvas SaleCard(const FontLibrary& fonts, const Canvas& item, bool pressed, doub
     const double inset = pressed ? 2 : 0;
     if (!pressed) p.SoftShadow(6, 8, s - 12, s - 12, 14, 4, 0.45);
     p.RoundRectPath(4 + inset, 4 + inset, s - 8 - 2 * inset, s - 8 - 2 * inset, 14);
-    p.Radial(
-        s / 2.0, s * 0.42, 4, s * 0.7,
-        {{0, Palette::Ivory.Lighter(0.5)}, {1, Palette::Parchment.Darker(pressed ? 0.12 : 0.0)}},
-        {1, 1});
+    p.Radial(s / 2.0, s * 0.42, 4, s * 0.7,
+             {{0, Palette::Ivory.Lighter(0.5)},
+              {1, Palette::Blush.Mix(Palette::Parchment, 0.4).Darker(pressed ? 0.12 : 0.0)}},
+             {1, 1});
     cairo_fill(cr);
     int bx = 0, by = 0, bw = 0, bh = 0;
     if (item.OpaqueBounds(100, bx, by, bw, bh)) {
@@ -2685,10 +2722,10 @@ void RoomArt::SaleCards() {
         } else {
             Painter p(item.Cr(), fonts);
             // The gloves' card shows the pair; the gown's shows its sleeves' arms bare.
-            PaintLayer(p, info.id);
-            if (info.id == Gloves1Left) PaintLayer(p, Gloves1Right);
-            if (info.id == Gloves2Left) PaintLayer(p, Gloves2Right);
-            if (info.id == Pianoforte) PaintLayer(p, SheetMusic);
+            PaintLayer(p, info.id, true);
+            if (info.id == Gloves1Left) PaintLayer(p, Gloves1Right, true);
+            if (info.id == Gloves2Left) PaintLayer(p, Gloves2Right, true);
+            if (info.id == Pianoforte) PaintLayer(p, SheetMusic, true);
         }
         for (int pressed = 0; pressed < 2; ++pressed) {
             Canvas card = SaleCard(fonts, item, pressed == 1, 0);
