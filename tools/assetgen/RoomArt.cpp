@@ -715,65 +715,109 @@ void ConservatoryView(const Painter& p, bool surround) {
     opening(0);
     p.Linear(x0, 0, x1, 0, {{0, Palette::White}, {1, kMoulding.Darker(0.1)}});
     cairo_fill(cr);
-    // The glass house beyond: daylight through the panes, palms and orange trees.
+    // The glass house beyond: evening light through the panes, a palm and orange trees.
     cairo_save(cr);
     opening(10);
     cairo_clip(cr);
     cairo_rectangle(cr, x0, 240, x1 - x0, kFloor - 240);
-    p.Linear(0, 240, 0, 430, {{0, Palette::Ivory.Lighter(0.3)}, {1, Palette::Navy.Lighter(0.7)}});
+    p.Linear(0, 240, 0, 450,
+             {{0, Palette::Navy.Lighter(0.55)},
+              {0.6, Palette::Blush.Lighter(0.3)},
+              {1, Palette::GoldLight.Lighter(0.3)}});
     cairo_fill(cr);
     // Glazing bars of the glass roof and far wall.
-    cairo_set_line_width(cr, 2);
-    p.Color(Palette::White, 0.8);
-    for (double x = x0 + 20; x < x1; x += 26) {
-        cairo_move_to(cr, cx + (x - cx) * 0.5, 250);
-        cairo_line_to(cr, x, 440);
+    cairo_set_line_width(cr, 1.5);
+    p.Color(Palette::White, 0.7);
+    for (double x = x0 + 14; x < x1; x += 22) {
+        cairo_move_to(cr, cx + (x - cx) * 0.4, 244);
+        cairo_line_to(cr, x, 420);
     }
-    for (double y = 280; y < 440; y += 34) {
+    for (double y = 290; y < 420; y += 32) {
         cairo_move_to(cr, x0, y);
         cairo_line_to(cr, x1, y);
     }
     cairo_stroke(cr);
-    // Far lawn and tiled floor.
-    Rect(p, x0, 430, x1 - x0, 24, Palette::Green.Lighter(0.35));
-    cairo_rectangle(cr, x0, 452, x1 - x0, kFloor - 452);
-    p.Linear(0, 452, 0, kFloor, {{0, Palette::Parchment}, {1, Palette::ParchmentDark}});
+    // Lawn and trees beyond the far glass.
+    for (int i = 0; i < 8; ++i) Circle(cr, x0 + 10 + i * 24, 414 + (i % 3) * 3, 14);
+    Fill(p, Palette::Green.Lighter(0.3).Mix(Palette::Navy, 0.15));
+    Rect(p, x0, 420, x1 - x0, 22, Palette::Green.Lighter(0.45));
+    // A chequered stone floor running towards us.
+    cairo_rectangle(cr, x0, 440, x1 - x0, kFloor - 440);
+    p.Linear(0, 440, 0, kFloor, {{0, Palette::Parchment}, {1, Palette::ParchmentDark}});
     cairo_fill(cr);
-    for (int i = 0; i < 8; ++i) {
-        cairo_move_to(cr, cx + (i - 3.5) * 10, 452);
-        cairo_line_to(cr, cx + (i - 3.5) * 30, kFloor);
+    for (int row = 0; row < 6; ++row) {
+        const double t0 = std::pow(row / 6.0, 1.5), t1 = std::pow((row + 1) / 6.0, 1.5);
+        const double y0 = 440 + (kFloor - 440) * t0, y1 = 440 + (kFloor - 440) * t1;
+        for (int col = -8; col < 8; ++col) {
+            if ((row + col) % 2 == 0) continue;
+            const double s0 = 0.35 + t0 * 0.65, s1 = 0.35 + t1 * 0.65;
+            cairo_move_to(cr, cx + col * 22 * s0, y0);
+            cairo_line_to(cr, cx + (col + 1) * 22 * s0, y0);
+            cairo_line_to(cr, cx + (col + 1) * 22 * s1, y1);
+            cairo_line_to(cr, cx + col * 22 * s1, y1);
+            cairo_close_path(cr);
+        }
     }
-    cairo_set_line_width(cr, 1);
-    p.Color(Palette::Bronze, 0.5);
-    cairo_stroke(cr);
-    // Palm fronds arching in from both sides, orange trees in tubs.
+    p.Color(Palette::Bronze.Lighter(0.2), 0.45);
+    cairo_fill(cr);
+    // The palm in the middle, fronds arching over.
+    cairo_move_to(cr, cx - 5, 452);
+    cairo_curve_to(cr, cx - 3, 410, cx + 4, 370, cx + 2, 330);
+    cairo_line_to(cr, cx + 7, 330);
+    cairo_curve_to(cr, cx + 9, 370, cx + 3, 410, cx + 5, 452);
+    cairo_close_path(cr);
+    p.Linear(cx - 5, 0, cx + 7, 0, {{0, Palette::Bronze.Darker(0.2)}, {1, Palette::Bronze}});
+    cairo_fill(cr);
+    for (int i = 0; i < 9; ++i) {
+        const double a = -kPi + (i + 0.5) * kPi / 9;
+        const double len = 52 - std::abs(i - 4) * 3;
+        const double ex = cx + 4 + std::cos(a) * len, ey = 330 + std::sin(a) * len * 0.55 + 18;
+        cairo_move_to(cr, cx + 4, 330);
+        cairo_curve_to(cr, cx + 4 + std::cos(a) * len * 0.5, 330 + std::sin(a) * len * 0.6,
+                       ex - std::cos(a) * 6, ey - 12, ex, ey);
+        cairo_set_line_width(cr, 2);
+        p.Color(Palette::Green.Darker(0.1));
+        cairo_stroke(cr);
+        for (int k = 1; k < 7; ++k) {
+            const double t = k / 7.0;
+            const Pt q =
+                OnCurve({cx + 4, 330}, {cx + 4 + std::cos(a) * len * 0.6, 318}, {ex, ey}, t);
+            p.Leaf(q.x, q.y + 3, 10 - k * 0.6, a + kPi / 2 + (k % 2 ? 0.5 : -0.5),
+                   Palette::Green.Lighter(0.12 + 0.05 * (k % 2)));
+        }
+    }
+    // Orange trees in tubs either side of the walk.
     for (int side = -1; side <= 1; side += 2) {
-        const double bx = cx + side * 60;
-        for (int i = 0; i < 7; ++i) {
-            const double a = -kPi / 2 + side * (0.2 + i * 0.25);
-            p.Leaf(bx + std::cos(a) * 30, 330 + std::sin(a) * 24, 44, a,
-                   Palette::Green.Lighter(0.1 + 0.05 * (i % 2)));
-        }
-        cairo_rectangle(cr, bx - 2, 330, 4, 150);
-        Fill(p, Palette::Bronze.Darker(0.3));
-        const double tx = cx + side * 26;
-        Circle(cr, tx, 440, 20);
-        Fill(p, Palette::Green.Lighter(0.2));
-        for (int o = 0; o < 5; ++o) {
-            Circle(cr, tx - 12 + o * 6, 432 + (o % 2) * 10, 3);
-        }
-        Fill(p, Palette::Candle.Mix(Palette::Bronze, 0.4));
-        cairo_rectangle(cr, tx - 1.5, 458, 3, 20);
-        Fill(p, Palette::Bronze.Darker(0.3));
-        cairo_move_to(cr, tx - 14, 478);
-        cairo_line_to(cr, tx + 14, 478);
-        cairo_line_to(cr, tx + 10, 500);
-        cairo_line_to(cr, tx - 10, 500);
+        const double tx = cx + side * 48;
+        Circle(cr, tx, 436, 22);
+        p.Radial(tx - 6, 430, 2, 24, {{0, Palette::Green.Lighter(0.35)}, {1, Palette::Green}},
+                 {1, 1});
+        cairo_fill(cr);
+        for (int o = 0; o < 7; ++o) Circle(cr, tx - 14 + o * 5, 428 + (o % 3) * 8, 3);
+        Fill(p, Palette::Candle.Mix(Palette::Bronze, 0.35));
+        Rect(p, tx - 1.5, 456, 3, 20, Palette::Bronze.Darker(0.3));
+        cairo_move_to(cr, tx - 15, 474);
+        cairo_line_to(cr, tx + 15, 474);
+        cairo_line_to(cr, tx + 11, 500);
+        cairo_line_to(cr, tx - 11, 500);
         cairo_close_path(cr);
-        Fill(p, Palette::Green.Darker(0.1));
+        p.Linear(tx - 15, 0, tx + 15, 0, {{0, Palette::Ivory.Darker(0.1)}, {1, Palette::White}});
+        cairo_fill(cr);
+        Rect(p, tx - 15, 478, 30, 3, Palette::Navy.Lighter(0.4));
+        Rect(p, tx - 13, 494, 26, 3, Palette::Navy.Lighter(0.4));
     }
-    // Sunlight falling in.
-    p.Glow(cx, 300, 140, Palette::White, 0.35);
+    // The room's shade falls a little way in.
+    cairo_rectangle(cr, x0, 240, x1 - x0, kFloor - 240);
+    cairo_pattern_t* depth = cairo_pattern_create_linear(x0, 0, x1, 0);
+    cairo_pattern_add_color_stop_rgba(depth, 0, 0.2, 0.1, 0.1, 0.25);
+    cairo_pattern_add_color_stop_rgba(depth, 0.2, 0.2, 0.1, 0.1, 0);
+    cairo_pattern_add_color_stop_rgba(depth, 0.8, 0.2, 0.1, 0.1, 0);
+    cairo_pattern_add_color_stop_rgba(depth, 1, 0.2, 0.1, 0.1, 0.25);
+    cairo_set_source(cr, depth);
+    cairo_fill(cr);
+    cairo_pattern_destroy(depth);
+    // Evening sun falling in.
+    p.Glow(cx, 330, 120, Palette::GoldLight, 0.2);
     cairo_restore(cr);
     // The open French doors, glazed, folded back against the reveal.
     for (int side = -1; side <= 1; side += 2) {
@@ -883,7 +927,7 @@ void Sconce(const Painter& p, double x, bool shadow) {
         p.EllipsePath(ax, ay + 4, 7, 3);
         p.GoldSource(ax - 7, ay, ax + 7, ay + 7);
         cairo_fill(cr);
-        CandleStick(p, ax, ay + 2, 24, 1.3);
+        CandleStick(p, ax, ay + 2, 24, 1.0);
     }
     // Crystal drops.
     for (int i = -2; i <= 2; ++i) {
@@ -1029,7 +1073,7 @@ void PaintPhoenix(const Painter& p, bool gilded, bool shadow) {
     cairo_t* cr = p.Cr();
     const double cx = 352, cy = 214;
     const Rgb metal = gilded ? Palette::GoldLight : Palette::Bronze.Lighter(0.1);
-    if (shadow) p.SoftShadow(cx - 30, cy - 34, 64, 80, 20, 6, 0.22);
+    if (shadow) SoftEllipse(p, cx + 5, cy + 8, 34, 40, 0.2);
     if (gilded) p.Glow(cx, cy, 46, Palette::GoldLight, 0.35);
     // Rays behind.
     if (gilded) {
@@ -1121,8 +1165,13 @@ void PaintCupid(const Painter& p, bool gilded, bool shadow) {
     const double cx = 674, cy = 214;
     const Rgb body = gilded ? Palette::GoldLight : Palette::Ivory.Lighter(0.2);
     const Rgb shade = gilded ? Palette::Gold.Darker(0.2) : Palette::Ivory.Darker(0.2);
-    if (shadow) p.SoftShadow(cx - 26, cy - 30, 60, 80, 20, 6, 0.22);
+    if (shadow) SoftEllipse(p, cx + 5, cy + 10, 30, 38, 0.2);
     if (gilded) p.Glow(cx, cy, 44, Palette::GoldLight, 0.3);
+    auto outline = [&]() {
+        cairo_set_line_width(cr, 0.9);
+        p.Color(shade.Darker(0.35), 0.8);
+        cairo_stroke(cr);
+    };
     auto shaded = [&](double x0, double x1) {
         p.Linear(x0, 0, x1, 0, {{0, shade}, {0.6, body}, {1, body.Lighter(0.2)}});
     };
@@ -1134,24 +1183,29 @@ void PaintCupid(const Painter& p, bool gilded, bool shadow) {
         cairo_curve_to(cr, cx + side * 26, cy - 8, cx + side * 16, cy - 2, cx + side * 6, cy - 2);
         cairo_close_path(cr);
         shaded(cx - 34, cx + 34);
-        cairo_fill(cr);
+        cairo_fill_preserve(cr);
+        outline();
     }
     // Chubby body and legs, kneeling on one knee.
     p.EllipsePath(cx, cy + 2, 13, 17);
     shaded(cx - 13, cx + 13);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    outline();
     p.EllipsePath(cx - 8, cy + 22, 9, 7);
     p.EllipsePath(cx + 10, cy + 24, 10, 6);
     shaded(cx - 17, cx + 20);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    outline();
     Circle(cr, cx, cy - 22, 10);
     shaded(cx - 10, cx + 10);
-    cairo_fill(cr);
-    for (int i = 0; i < 5; ++i) {
-        Circle(cr, cx - 8 + i * 4, cy - 30 + (i % 2) * 2, 3.5);
+    cairo_fill_preserve(cr);
+    outline();
+    for (int i = 0; i < 4; ++i) {
+        Circle(cr, cx - 5 + i * 3.4, cy - 30 + (i % 2) * 1.5, 3);
     }
     shaded(cx - 12, cx + 12);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    outline();
     // Bow drawn, arrow aimed to the left across the room.
     cairo_move_to(cr, cx - 22, cy - 26);
     cairo_curve_to(cr, cx - 32, cy - 10, cx - 32, cy + 6, cx - 22, cy + 20);
@@ -1389,7 +1443,7 @@ void PaintChandelier(const Painter& p) {
 // A lady harpist seated at her harp, facing into the room.
 void PaintHarpist(const Painter& p) {
     cairo_t* cr = p.Cr();
-    SoftEllipse(p, 594, kFloor + 30, 50, 7, 0.5);
+    SoftEllipse(p, 596, kFloor + 30, 38, 7, 0.5);
     const Rgb gown = Palette::Green.Lighter(0.6);
     // Stool.
     cairo_rectangle(cr, 566, 492, 30, 6);
@@ -2054,10 +2108,15 @@ void RightArm(const Painter& p, double t0, double t1, const Rgb& c, bool hand) {
 // A glove along one arm from t0 to the hand: short kid gloves or long satin ones.
 void Glove(const Painter& p, Pt a, Pt c, Pt b, double t0, bool longGlove) {
     const Rgb col = longGlove ? kSilk.Lighter(0.35) : kGlove;
+    cairo_t* cr = p.Cr();
+    // A fine outline keeps the white glove apart from a pale gown behind it.
+    LimbPath(p, a, c, b, t0, 1, 15.5, 11);
+    p.EllipsePath(b.x, b.y + 2.5, 7.2, 8.6);
+    p.Color(col.Darker(0.35), 0.7);
+    cairo_fill(cr);
     Limb(p, a, c, b, t0, 1, 14.5, 10, col);
     Hand(p, {b.x, b.y + 2.5}, 6.2, col);
     const Pt top = OnCurve(a, c, b, t0 + 0.02), after = OnCurve(a, c, b, t0 + 0.06);
-    cairo_t* cr = p.Cr();
     cairo_save(cr);
     cairo_translate(cr, top.x, top.y);
     cairo_rotate(cr, std::atan2(after.y - top.y, after.x - top.x));
