@@ -4,6 +4,7 @@
 //   assetgen --contact-sheet <out.png> <datadir> compose a sheet of what a data folder holds
 //   assetgen --title-preview <out.png> <datadir> lay the title scene's layers together
 //   assetgen --map-preview <out.png> <datadir> [whole] the map screen's pieces together
+//   assetgen --room-preview <out.png> <datadir> [none|half|all]  the shop's room, furnished
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,7 @@
 #include "InterfaceArt.h"
 #include "MapArt.h"
 #include "ParticleArt.h"
+#include "RoomArt.h"
 #include "StoryItemArt.h"
 #include "TitleArt.h"
 
@@ -40,6 +42,7 @@ int Generate(const std::string& dataDir, bool printInventory) {
     BackgroundArt(fonts, out).Generate();
     TitleArt(fonts, out).Generate();
     MapArt(fonts, out).Generate();
+    RoomArt(fonts, out).Generate();
     out.TrimFile("graphics/TrimData.txt");
     for (const std::string& e : out.Errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
     if (printInventory) {
@@ -84,11 +87,22 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (first == "--room-preview" && (argc == 4 || argc == 5)) {
+        FontLibrary fonts;
+        std::string error;
+        const std::string stage = argc == 5 ? argv[4] : "all";
+        if (!fonts.Load(error) || !RoomArt::Preview(fonts, argv[3], argv[2], stage, error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     std::fprintf(stderr,
                  "usage: assetgen <datadir>\n"
                  "       assetgen --inventory <datadir>\n"
                  "       assetgen --contact-sheet <out.png> <datadir> [folder-prefix] [zoom]\n"
                  "       assetgen --title-preview <out.png> <datadir>\n"
-                 "       assetgen --map-preview <out.png> <datadir> [whole]\n");
+                 "       assetgen --map-preview <out.png> <datadir> [whole]\n"
+                 "       assetgen --room-preview <out.png> <datadir> [none|half|all]\n");
     return 2;
 }
