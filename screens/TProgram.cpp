@@ -177,7 +177,8 @@ void TProgram::LoadPlayerProgress() {
 void TProgram::ApplyDebugStart() {
 #ifndef NDEBUG
     // Developer builds: ROSEWICK_START=demo shows the demo screens (the window checks use
-    // them), ROSEWICK_START=C-H deals chapter C hand H.
+    // them), ROSEWICK_START=C-H deals chapter C hand H, anything else (the window checks
+    // that need a developer build say "title") starts as a player's game does.
     // ROSEWICK_SHOP=all: every shop item bought.
     if (const char* shop = std::getenv("ROSEWICK_SHOP"); shop && std::string(shop) == "all")
         debugShopAll = 1;

@@ -36,7 +36,8 @@ void TPurchaseDialog::Build(int item) {
     SetupTextHeader(ToolkitText("ShopItemName " + shopItem.Name), 1, TColor::Create(255, 255, 255),
                     nullptr, FindGameFont("Header"));
     TextHeader->AutoScale(460);
-    SetupCaption(1, std::make_shared<TColor>(IVORY), nullptr, FindGameFont("GUIFontSmall"));
+    SetupCaption(1, std::make_shared<TColor>(IVORY), nullptr, FindGameFont("GUIFont"));
+    Caption->Scale = 0.75f;
     if (!shopItem.SaleImageFile.empty()) {
         Picture = TGameImage::Create(folder + "ShopScreen/saleImages/" + shopItem.SaleImageFile +
                                          ".png",
@@ -89,13 +90,13 @@ void TPurchaseDialog::Build(int item) {
     }
     if (Caption) {
         Caption->X = static_cast<float>(x + TEXT_LEFT + (w - TEXT_LEFT - Border) / 2);
-        Caption->Y = static_cast<float>(y + 95);
+        Caption->Y = static_cast<float>(y + 112);
     }
     if (TextHeader) TextHeader->Y = static_cast<float>(y + 22);
     PictureX = x + TEXT_LEFT / 2 + 20;
     PictureY = y + h / 2 - 10;
     float lx = static_cast<float>(x + TEXT_LEFT), vx = lx + 150;
-    float ly = static_cast<float>(y + h - 125);
+    float ly = static_cast<float>(y + h - 152);
     if (priceLabel) priceLabel->X = lx, priceLabel->Y = ly;
     if (priceValueLabel) priceValueLabel->X = vx, priceValueLabel->Y = ly;
     if (goldAvailLabel) goldAvailLabel->X = lx, goldAvailLabel->Y = ly + 28;

@@ -27,6 +27,8 @@ namespace {
 
 constexpr float REACH = 60;  // pixels round a strip item that count as over it
 constexpr int WALLPAPER_GRAB_STAGE = 10;
+// The band's sockets.
+constexpr float EYE_X = 72, ROLLER_X = 190, SOCKET_Y = 704;
 
 std::shared_ptr<TGameImage> Picture(const std::string& file, int mid) {
     return TGameImage::Create(Game->ImagePath + file, -1, mid);
@@ -66,16 +68,19 @@ void TShopScreen::Load() {
 
     Buttons = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
     Buttons->SetShadow(1, 3, 3, 0.4f);
-    AddMenuButton(*Buttons, "map", "Button Map", 96, 1.0f, 18, 700, "OK");
-    AddMenuButton(*Buttons, "ok", "Button OK", 96, 1.0f, 856, 700, "OK");
-    AddMenuButton(*Buttons, "eye", "", 0, 1.0f, 24, 648, "eyeButton");
-    AddMenuButton(*Buttons, "roller", "", 0, 1.0f, 96, 648, "rollerButton");
+    // The band: the eye and the roller in their sockets on the left, the purse and the way
+    // out on the right (Enter and Escape leave too).
+    AddMenuButton(*Buttons, "map", "Button Map", 96, 1.0f, 818, 708, "OK");
+    auto eye = AddMenuButton(*Buttons, "eye", "", 0, 1.0f, 0, 0, "eyeButton");
+    eye->MoveTo(EYE_X - eye->w / 2.0f, SOCKET_Y - eye->h / 2.0f);
+    auto roller = AddMenuButton(*Buttons, "roller", "", 0, 1.0f, 0, 0, "rollerButton");
+    roller->MoveTo(ROLLER_X - roller->w / 2.0f, SOCKET_Y - roller->h / 2.0f);
     Menu = Buttons;
     ScrollMenu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
     auto left = AddMenuButton(*ScrollMenu, "left", "", 0, 1.0f, 0, 0, "arrowL");
-    left->MoveTo(STRIP_X - left->w - 6.0f, STRIP_Y - left->h / 2.0f);
+    left->MoveTo(STRIP_X - 20 - left->w / 2.0f, SOCKET_Y - left->h / 2.0f);
     auto right = AddMenuButton(*ScrollMenu, "right", "", 0, 1.0f, 0, 0, "arrowR");
-    right->MoveTo(STRIP_X + STRIP_W + 6.0f, STRIP_Y - right->h / 2.0f);
+    right->MoveTo(STRIP_X + STRIP_W + 20 - right->w / 2.0f, SOCKET_Y - right->h / 2.0f);
     EyeMenu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
     AddMenuButton(*EyeMenu, "ok", "Button OK", 96, 1.0f, 856, 700, "OK");
 }
@@ -364,10 +369,10 @@ void TShopScreen::Draw() {
     }
     DrawScrollBar();
     if (GoldPanel) {
-        float gx = 820, gy = 646;
+        float gx = 793, gy = 652;
         GoldPanel->Draw(gx, gy);
         if (GoldFont && SaveData) {
-            g.SetColor(255, 226, 140);
+            g.SetColor(62, 16, 0);
             g.SetScale(0.8f, 0.8f);
             GoldFont->Draw(std::to_string(SaveData->GoldAvailable()), gx + GoldPanel->w * 0.6,
                            gy + GoldPanel->h / 2.0, 1, 0, 1, 1, 0, 1);

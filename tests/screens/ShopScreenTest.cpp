@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/AssetBanks.h"
 #include "framework/Keyboard.h"
 #include "framework/TEventSource.h"
 #include "framework/TGameText.h"
@@ -23,6 +24,7 @@ class ShopScreenTest : public ShippedDataTest {
 protected:
     void SetUp() override {
         ShippedDataTest::SetUp();
+        FatalMissingAssets = 0;  // the effects' particle pictures are not loaded here
         ToolkitTextLookup = [](const std::string& key) { return GameText.FindString(key); };
         ToolkitSoundPlayer = [](const std::string&, float) {};
         GameText.Read("gametext.txt");
@@ -41,6 +43,7 @@ protected:
         GameText.Clear();
         ToolkitTextLookup = nullptr;
         ToolkitSoundPlayer = nullptr;
+        FatalMissingAssets = 1;
         ShippedDataTest::TearDown();
     }
     void Show(int unlocked, int gold) {
@@ -150,7 +153,7 @@ TEST_F(ShopScreenTest, TheRoomShowsEachLayerWithTheItemsItBelongsTo) {
         {{SHOP_GLOVES1}, {32, 34, SHOP_GLOVES1}, {31, 36}},
         {{SHOP_GLOVES1, SHOP_GLOVES2}, {32, 36, SHOP_GLOVES2}, {31, 34, SHOP_GLOVES1}},
         {{SHOP_CONSERVATORY}, {21, SHOP_CONSERVATORY}, {20}},
-        {{SHOP_CONSERVATORY, SHOP_BLUE_WALLS}, {SHOP_CONSERVATORY}, {20, 21}},
+        {{SHOP_CONSERVATORY, SHOP_WINDOW, SHOP_BLUE_WALLS}, {SHOP_CONSERVATORY}, {20, 21}},
         {{SHOP_TRAY, SHOP_BALLROOM_DRESS}, {24, SHOP_TRAY, SHOP_BALLROOM_DRESS}, {23, 29}},
         {{SHOP_FAN1, SHOP_FAN2}, {SHOP_FAN2}, {SHOP_FAN1}},
     };
