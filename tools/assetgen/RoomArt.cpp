@@ -1068,79 +1068,95 @@ void PaintPortrait(const Painter& p, double x, int value, const Rgb& ground, boo
     cairo_stroke(cr);
 }
 
-// A gilt phoenix rising from flames on a wall bracket; gilded is the richer one.
+// One long feather from (x, y) along angle a.
+void Feather(const Painter& p, double x, double y, double a, double length, double width,
+             const Rgb& light, const Rgb& dark) {
+    cairo_t* cr = p.Cr();
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, a);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, length * 0.3, -width, length * 0.8, -width * 0.8, length, 0);
+    cairo_curve_to(cr, length * 0.8, width * 0.6, length * 0.3, width * 0.8, 0, 0);
+    p.Linear(0, -width, 0, width, {{0, light}, {1, dark}});
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.8);
+    p.Color(dark.Darker(0.3), 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A gilt phoenix rising from flames on a wall bracket; gilded is the richer one, before a
+// sunburst.
 void PaintPhoenix(const Painter& p, bool gilded, bool shadow) {
     cairo_t* cr = p.Cr();
     const double cx = 352, cy = 214;
-    const Rgb metal = gilded ? Palette::GoldLight : Palette::Bronze.Lighter(0.1);
+    const Rgb light = gilded ? Palette::GoldLight.Lighter(0.3) : Palette::Bronze.Lighter(0.45);
+    const Rgb dark = gilded ? Palette::Gold.Darker(0.15) : Palette::Bronze.Darker(0.25);
     if (shadow) SoftEllipse(p, cx + 5, cy + 8, 34, 40, 0.2);
-    if (gilded) p.Glow(cx, cy, 46, Palette::GoldLight, 0.35);
-    // Rays behind.
     if (gilded) {
-        for (int i = 0; i < 11; ++i) {
-            const double a = kPi + i * kPi / 10;
-            cairo_move_to(cr, cx, cy + 6);
-            cairo_line_to(cr, cx + std::cos(a - 0.05) * 46, cy + 6 + std::sin(a - 0.05) * 44);
-            cairo_line_to(cr, cx + std::cos(a + 0.05) * 46, cy + 6 + std::sin(a + 0.05) * 44);
+        p.Glow(cx, cy - 6, 44, Palette::GoldLight, 0.35);
+        for (int i = 0; i < 24; ++i) {
+            const double a = i * 2 * kPi / 24;
+            const double r0 = 24, r1 = i % 2 ? 38 : 44;
+            cairo_move_to(cr, cx + std::cos(a - 0.06) * r0, cy - 6 + std::sin(a - 0.06) * r0);
+            cairo_line_to(cr, cx + std::cos(a) * r1, cy - 6 + std::sin(a) * r1);
+            cairo_line_to(cr, cx + std::cos(a + 0.06) * r0, cy - 6 + std::sin(a + 0.06) * r0);
             cairo_close_path(cr);
         }
-        p.GoldSource(cx - 46, cy - 40, cx + 46, cy + 6);
+        p.GoldSource(cx - 44, cy - 50, cx + 44, cy + 38);
+        cairo_fill(cr);
+        Circle(cr, cx, cy - 6, 26);
+        p.Radial(cx - 6, cy - 14, 2, 28, {{0, Palette::GoldLight.Lighter(0.4)}, {1, Palette::Gold}},
+                 {1, 1});
         cairo_fill(cr);
     }
-    // Wings, raised.
-    const double span = gilded ? 44 : 36;
+    // Wings raised in a V, the outer feathers longest.
+    const double span = gilded ? 40 : 34;
     for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, cx, cy);
-        cairo_curve_to(cr, cx + side * span * 0.4, cy - 10, cx + side * span * 0.8, cy - 30,
-                       cx + side * span, cy - (gilded ? 42 : 34));
-        for (int f = 0; f < 4; ++f) {
-            const double fy = cy - (gilded ? 42 : 34) + f * 10, fx = cx + side * (span - f * 7);
-            cairo_line_to(cr, fx - side * 6, fy + 12);
-            cairo_line_to(cr, fx - side * 4, fy + 8);
+        for (int k = 5; k >= 0; --k) {
+            const double a = -kPi / 2 + side * (0.28 + k * 0.2);
+            Feather(p, cx + side * 5, cy - 2, a, span * (1 - k * 0.09), 5.5, light, dark);
         }
-        cairo_line_to(cr, cx + side * 6, cy + 10);
-        cairo_close_path(cr);
-        p.GoldSource(cx - span, cy - 40, cx + span, cy + 10);
-        cairo_fill(cr);
+    }
+    // Tail feathers streaming down into the flames.
+    for (int k = -2; k <= 2; ++k) {
+        Feather(p, cx, cy + 12, kPi / 2 + k * 0.22, 30 - std::abs(k) * 3, 4.5, light, dark);
     }
     // Body, neck and crested head turned to the left.
-    p.EllipsePath(cx, cy + 4, 9, 16);
-    p.GoldSource(cx - 9, cy - 12, cx + 9, cy + 20);
+    p.EllipsePath(cx, cy + 4, 8, 14);
+    p.Linear(cx - 8, 0, cx + 8, 0, {{0, dark}, {0.6, light}, {1, dark}});
     cairo_fill(cr);
-    Circle(cr, cx - 4, cy - 18, 6);
-    p.GoldSource(cx - 10, cy - 24, cx + 2, cy - 12);
+    Circle(cr, cx - 2, cy - 14, 6);
+    p.Linear(cx - 8, 0, cx + 4, 0, {{0, light}, {1, dark}});
     cairo_fill(cr);
-    cairo_move_to(cr, cx - 9, cy - 19);
-    cairo_line_to(cr, cx - 16, cy - 16);
-    cairo_line_to(cr, cx - 9, cy - 15);
-    Fill(p, metal.Darker(0.3));
+    cairo_move_to(cr, cx - 7, cy - 16);
+    cairo_line_to(cr, cx - 15, cy - 12);
+    cairo_line_to(cr, cx - 7, cy - 11);
+    Fill(p, dark.Darker(0.2));
+    Circle(cr, cx - 4, cy - 15, 1.2);
+    Fill(p, gilded ? Palette::CardRed : Palette::Ink);
     for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, cx - 2 + i * 2, cy - 23);
-        cairo_line_to(cr, cx + 2 + i * 4, cy - 32 - i * 2);
-        cairo_set_line_width(cr, 1.5);
-        p.Color(metal);
-        cairo_stroke(cr);
+        cairo_move_to(cr, cx - 1 + i * 2, cy - 19);
+        cairo_curve_to(cr, cx + i * 3, cy - 25, cx + 3 + i * 3, cy - 27, cx + 5 + i * 4,
+                       cy - 28 + i * 2);
     }
-    // Tail plumes and flames below.
-    for (int i = -2; i <= 2; ++i) {
-        cairo_move_to(cr, cx, cy + 16);
-        cairo_curve_to(cr, cx + i * 5, cy + 26, cx + i * 10, cy + 30, cx + i * 12, cy + 38);
-        cairo_set_line_width(cr, 3);
-        p.GoldSource(cx - 20, 0, cx + 20, 0);
-        cairo_stroke(cr);
-    }
+    cairo_set_line_width(cr, 1.6);
+    p.Color(dark);
+    cairo_stroke(cr);
+    // Flames.
     for (int i = -3; i <= 3; ++i) {
-        const double fx = cx + i * 8, fh = 14 - std::abs(i) * 2;
+        const double fx = cx + i * 7, fh = 16 - std::abs(i) * 2.5;
         cairo_move_to(cr, fx - 5, cy + 44);
-        cairo_curve_to(cr, fx - 4, cy + 38, fx, cy + 40 - fh * 0.5, fx + 1, cy + 44 - fh);
-        cairo_curve_to(cr, fx + 4, cy + 38, fx + 5, cy + 40, fx + 5, cy + 44);
+        cairo_curve_to(cr, fx - 5, cy + 38, fx - 1, cy + 40 - fh * 0.5, fx + 1, cy + 44 - fh);
+        cairo_curve_to(cr, fx + 3, cy + 38, fx + 5, cy + 40, fx + 5, cy + 44);
         cairo_close_path(cr);
     }
     if (gilded) {
-        p.Linear(0, cy + 28, 0, cy + 44,
-                 {{0, Palette::CardRed.Lighter(0.2)}, {1, Palette::GoldLight}});
+        p.Linear(0, cy + 26, 0, cy + 44,
+                 {{0, Palette::CardRed.Lighter(0.25)}, {1, Palette::GoldLight}});
     } else {
-        p.GoldSource(cx - 30, cy + 28, cx + 30, cy + 44);
+        p.Linear(0, cy + 26, 0, cy + 44, {{0, Palette::Bronze}, {1, Palette::GoldLight}});
     }
     cairo_fill(cr);
     // The bracket.
@@ -1151,12 +1167,6 @@ void PaintPhoenix(const Painter& p, bool gilded, bool shadow) {
     cairo_close_path(cr);
     p.GoldSource(cx - 28, cy + 44, cx + 28, cy + 56);
     cairo_fill(cr);
-    if (gilded) {
-        for (int i = 0; i < 6; ++i) {
-            p.StarPath(cx - 36 + (i % 3) * 36 + (i / 3) * 18, cy - 38 + (i / 3) * 58, 4, 1.4, 4);
-        }
-        Fill(p, Palette::White, 0.85);
-    }
 }
 
 // A cupid with his bow on a wall bracket: white plaster, or gilded.
@@ -2509,9 +2519,9 @@ bool Drawn(const LayerInfo& info, const std::vector<int>& bought) {
 std::vector<int> Bought(const std::string& stage) {
     std::vector<int> bought;
     if (stage == "half") {
-        bought = {Fan1,      Cupid,       Necklace,     FeastTable,  Teapot,  Mirror,
-                  BallDress, Gloves1Left, Gloves1Right, Portrait1,   Harpist, CardTable,
-                  Fan2,      Window,      Candelabra1,  Conservatory};
+        bought = {Fan1,      Cupid,       Necklace,     FeastTable,   Teapot,  Mirror,
+                  BallDress, Gloves1Left, Gloves1Right, Portrait1,    Harpist, CardTable,
+                  Fan2,      Window,      Candelabra1,  Conservatory, Phoenix};
     } else if (stage == "all") {
         for (const LayerInfo& info : kLayers) {
             if (info.card != nullptr) bought.push_back(info.id);
