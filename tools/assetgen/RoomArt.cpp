@@ -1393,6 +1393,10 @@ void PaintChandelier(const Painter& p) {
     cairo_t* cr = p.Cr();
     const double cx = 511;
     p.Glow(cx, 120, 96, Palette::Candle, 0.35);
+    // Its light on the ceiling.
+    p.Radial(cx, 20, 4, 90, {{0, Palette::Candle}, {1, Palette::Candle}}, {0.45, 0});
+    cairo_rectangle(cr, cx - 90, 0, 180, 36);
+    cairo_fill(cr);
     // Chain and the crystal tent.
     cairo_move_to(cr, cx, 8);
     cairo_line_to(cr, cx, 70);
@@ -1475,17 +1479,34 @@ void PaintHarpist(const Painter& p) {
     p.EllipsePath(572, 424, 7, 6);
     p.EllipsePath(593, 424, 7, 6);
     Fill(p, gown.Lighter(0.2));
-    // Head, turned to the strings, hair in a knot.
-    Rect(p, 579, 410, 6, 12, Palette::Skin.Darker(0.05));
+    // Head in profile, turned to the strings, hair in a knot with a ribbon.
+    Rect(p, 579, 408, 7, 14, Palette::Skin.Darker(0.06));
     p.EllipsePath(583, 400, 9, 11);
-    p.Radial(585, 398, 1, 12, {{0, Palette::Skin.Lighter(0.3)}, {1, Palette::Skin}}, {1, 1});
+    p.Radial(586, 398, 1, 12, {{0, Palette::Skin.Lighter(0.3)}, {1, Palette::Skin}}, {1, 1});
     cairo_fill(cr);
-    cairo_arc(cr, 579, 392, 9, kPi * 0.9, kPi * 2.1);
-    Fill(p, Palette::Bronze.Darker(0.35));
-    Circle(cr, 574, 388, 5);
-    Fill(p, Palette::Bronze.Darker(0.35));
-    p.EllipsePath(587, 401, 1.2, 1);
+    cairo_move_to(cr, 591, 397);
+    cairo_line_to(cr, 594, 402);
+    cairo_line_to(cr, 591, 403);
+    Fill(p, Palette::Skin);
+    cairo_arc(cr, 580, 397, 10, kPi * 0.85, kPi * 1.9);
+    cairo_line_to(cr, 580, 400);
+    cairo_close_path(cr);
+    Fill(p, Palette::Bronze.Darker(0.4));
+    Circle(cr, 572, 391, 6);
+    Fill(p, Palette::Bronze.Darker(0.4));
+    cairo_arc(cr, 572, 391, 6.5, kPi * 1.2, kPi * 1.8);
+    cairo_set_line_width(cr, 2);
+    p.Color(Palette::Rose);
+    cairo_stroke(cr);
+    p.EllipsePath(588, 399, 1.3, 1.1);
     Fill(p, Palette::Ink);
+    Circle(cr, 586, 405, 2.4);
+    Fill(p, Palette::Rose, 0.35);
+    cairo_move_to(cr, 589, 407.5);
+    cairo_line_to(cr, 592, 407);
+    cairo_set_line_width(cr, 1.1);
+    p.Color(Palette::CardRed.Lighter(0.2));
+    cairo_stroke(cr);
     // The harp: the soundboard rising from the column's foot back to her shoulder, the neck
     // curving over to the column, strings between.
     cairo_move_to(cr, 626, 540);
@@ -1925,6 +1946,18 @@ void DayDress(const Painter& p) {
         p.Radial(s.x + 3, s.y - 4, 1, 15, {{0, Palette::White}, {1, kDayDress.Darker(0.08)}},
                  {1, 1});
         cairo_fill(cr);
+        // Gathers, and a narrow rose band at the hem.
+        cairo_set_line_width(cr, 0.8);
+        p.Color(kDayDress.Darker(0.2), 0.8);
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, s.x + k * 5, s.y - 11);
+            cairo_curve_to(cr, s.x + k * 7, s.y - 4, s.x + k * 7, s.y + 4, s.x + k * 5, s.y + 10);
+        }
+        cairo_stroke(cr);
+        cairo_arc(cr, s.x, s.y, 12.5, kPi * 0.25, kPi * 0.75);
+        cairo_set_line_width(cr, 2);
+        p.Color(Palette::Rose);
+        cairo_stroke(cr);
     }
     cairo_rectangle(cr, cx - 29, 400, 58, 5);
     Fill(p, Palette::Rose);
@@ -2041,11 +2074,11 @@ void PaintHead(const Painter& p) {
     // Neck and shoulders down to the neckline.
     cairo_move_to(cr, cx - 8, 328);
     cairo_line_to(cr, cx + 8, 328);
-    cairo_curve_to(cr, cx + 8, 348, cx + 12, 356, cx + 30, 364);
-    cairo_line_to(cr, cx + 24, 378);
-    cairo_curve_to(cr, cx + 10, 386, cx - 10, 386, cx - 24, 378);
-    cairo_line_to(cr, cx - 30, 364);
-    cairo_curve_to(cr, cx - 12, 356, cx - 8, 348, cx - 8, 328);
+    cairo_curve_to(cr, cx + 8, 341, cx + 13, 351, cx + 31, 360);
+    cairo_line_to(cr, cx + 25, 378);
+    cairo_curve_to(cr, cx + 10, 386, cx - 10, 386, cx - 25, 378);
+    cairo_line_to(cr, cx - 31, 360);
+    cairo_curve_to(cr, cx - 13, 351, cx - 8, 341, cx - 8, 328);
     cairo_close_path(cr);
     p.Linear(cx - 26, 0, cx + 26, 0,
              {{0, Palette::Skin.Darker(0.1)}, {1, Palette::Skin.Lighter(0.2)}});
