@@ -2823,10 +2823,14 @@ void RoomArt::SaleCards() {
             item = WallpaperRoll(fonts);
         } else {
             Painter p(item.Cr(), fonts);
-            // The gloves' card shows the pair; the gown's shows its sleeves' arms bare.
             PaintLayer(p, info.id, true);
-            if (info.id == Gloves1Left) PaintLayer(p, Gloves1Right, true);
-            if (info.id == Gloves2Left) PaintLayer(p, Gloves2Right, true);
+            if (info.id == Gloves1Left || info.id == Gloves2Left) {
+                // The pair laid side by side rather than an arm's span apart.
+                cairo_save(item.Cr());
+                cairo_translate(item.Cr(), 40, 0);
+                PaintLayer(p, info.id == Gloves1Left ? Gloves1Right : Gloves2Right, true);
+                cairo_restore(item.Cr());
+            }
             if (info.id == Pianoforte) PaintLayer(p, SheetMusic, true);
         }
         for (int pressed = 0; pressed < 2; ++pressed) {
