@@ -1068,79 +1068,95 @@ void PaintPortrait(const Painter& p, double x, int value, const Rgb& ground, boo
     cairo_stroke(cr);
 }
 
-// A gilt phoenix rising from flames on a wall bracket; gilded is the richer one.
+// One long feather from (x, y) along angle a.
+void Feather(const Painter& p, double x, double y, double a, double length, double width,
+             const Rgb& light, const Rgb& dark) {
+    cairo_t* cr = p.Cr();
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, a);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, length * 0.3, -width, length * 0.8, -width * 0.8, length, 0);
+    cairo_curve_to(cr, length * 0.8, width * 0.6, length * 0.3, width * 0.8, 0, 0);
+    p.Linear(0, -width, 0, width, {{0, light}, {1, dark}});
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.8);
+    p.Color(dark.Darker(0.3), 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A gilt phoenix rising from flames on a wall bracket; gilded is the richer one, before a
+// sunburst.
 void PaintPhoenix(const Painter& p, bool gilded, bool shadow) {
     cairo_t* cr = p.Cr();
     const double cx = 352, cy = 214;
-    const Rgb metal = gilded ? Palette::GoldLight : Palette::Bronze.Lighter(0.1);
+    const Rgb light = gilded ? Palette::GoldLight.Lighter(0.3) : Palette::Bronze.Lighter(0.45);
+    const Rgb dark = gilded ? Palette::Gold.Darker(0.15) : Palette::Bronze.Darker(0.25);
     if (shadow) SoftEllipse(p, cx + 5, cy + 8, 34, 40, 0.2);
-    if (gilded) p.Glow(cx, cy, 46, Palette::GoldLight, 0.35);
-    // Rays behind.
     if (gilded) {
-        for (int i = 0; i < 11; ++i) {
-            const double a = kPi + i * kPi / 10;
-            cairo_move_to(cr, cx, cy + 6);
-            cairo_line_to(cr, cx + std::cos(a - 0.05) * 46, cy + 6 + std::sin(a - 0.05) * 44);
-            cairo_line_to(cr, cx + std::cos(a + 0.05) * 46, cy + 6 + std::sin(a + 0.05) * 44);
+        p.Glow(cx, cy - 6, 44, Palette::GoldLight, 0.35);
+        for (int i = 0; i < 24; ++i) {
+            const double a = i * 2 * kPi / 24;
+            const double r0 = 24, r1 = i % 2 ? 38 : 44;
+            cairo_move_to(cr, cx + std::cos(a - 0.06) * r0, cy - 6 + std::sin(a - 0.06) * r0);
+            cairo_line_to(cr, cx + std::cos(a) * r1, cy - 6 + std::sin(a) * r1);
+            cairo_line_to(cr, cx + std::cos(a + 0.06) * r0, cy - 6 + std::sin(a + 0.06) * r0);
             cairo_close_path(cr);
         }
-        p.GoldSource(cx - 46, cy - 40, cx + 46, cy + 6);
+        p.GoldSource(cx - 44, cy - 50, cx + 44, cy + 38);
+        cairo_fill(cr);
+        Circle(cr, cx, cy - 6, 26);
+        p.Radial(cx - 6, cy - 14, 2, 28, {{0, Palette::GoldLight.Lighter(0.4)}, {1, Palette::Gold}},
+                 {1, 1});
         cairo_fill(cr);
     }
-    // Wings, raised.
-    const double span = gilded ? 44 : 36;
+    // Wings raised in a V, the outer feathers longest.
+    const double span = gilded ? 40 : 34;
     for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, cx, cy);
-        cairo_curve_to(cr, cx + side * span * 0.4, cy - 10, cx + side * span * 0.8, cy - 30,
-                       cx + side * span, cy - (gilded ? 42 : 34));
-        for (int f = 0; f < 4; ++f) {
-            const double fy = cy - (gilded ? 42 : 34) + f * 10, fx = cx + side * (span - f * 7);
-            cairo_line_to(cr, fx - side * 6, fy + 12);
-            cairo_line_to(cr, fx - side * 4, fy + 8);
+        for (int k = 5; k >= 0; --k) {
+            const double a = -kPi / 2 + side * (0.28 + k * 0.2);
+            Feather(p, cx + side * 5, cy - 2, a, span * (1 - k * 0.09), 5.5, light, dark);
         }
-        cairo_line_to(cr, cx + side * 6, cy + 10);
-        cairo_close_path(cr);
-        p.GoldSource(cx - span, cy - 40, cx + span, cy + 10);
-        cairo_fill(cr);
+    }
+    // Tail feathers streaming down into the flames.
+    for (int k = -2; k <= 2; ++k) {
+        Feather(p, cx, cy + 12, kPi / 2 + k * 0.22, 30 - std::abs(k) * 3, 4.5, light, dark);
     }
     // Body, neck and crested head turned to the left.
-    p.EllipsePath(cx, cy + 4, 9, 16);
-    p.GoldSource(cx - 9, cy - 12, cx + 9, cy + 20);
+    p.EllipsePath(cx, cy + 4, 8, 14);
+    p.Linear(cx - 8, 0, cx + 8, 0, {{0, dark}, {0.6, light}, {1, dark}});
     cairo_fill(cr);
-    Circle(cr, cx - 4, cy - 18, 6);
-    p.GoldSource(cx - 10, cy - 24, cx + 2, cy - 12);
+    Circle(cr, cx - 2, cy - 14, 6);
+    p.Linear(cx - 8, 0, cx + 4, 0, {{0, light}, {1, dark}});
     cairo_fill(cr);
-    cairo_move_to(cr, cx - 9, cy - 19);
-    cairo_line_to(cr, cx - 16, cy - 16);
-    cairo_line_to(cr, cx - 9, cy - 15);
-    Fill(p, metal.Darker(0.3));
+    cairo_move_to(cr, cx - 7, cy - 16);
+    cairo_line_to(cr, cx - 15, cy - 12);
+    cairo_line_to(cr, cx - 7, cy - 11);
+    Fill(p, dark.Darker(0.2));
+    Circle(cr, cx - 4, cy - 15, 1.2);
+    Fill(p, gilded ? Palette::CardRed : Palette::Ink);
     for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, cx - 2 + i * 2, cy - 23);
-        cairo_line_to(cr, cx + 2 + i * 4, cy - 32 - i * 2);
-        cairo_set_line_width(cr, 1.5);
-        p.Color(metal);
-        cairo_stroke(cr);
+        cairo_move_to(cr, cx - 1 + i * 2, cy - 19);
+        cairo_curve_to(cr, cx + i * 3, cy - 25, cx + 3 + i * 3, cy - 27, cx + 5 + i * 4,
+                       cy - 28 + i * 2);
     }
-    // Tail plumes and flames below.
-    for (int i = -2; i <= 2; ++i) {
-        cairo_move_to(cr, cx, cy + 16);
-        cairo_curve_to(cr, cx + i * 5, cy + 26, cx + i * 10, cy + 30, cx + i * 12, cy + 38);
-        cairo_set_line_width(cr, 3);
-        p.GoldSource(cx - 20, 0, cx + 20, 0);
-        cairo_stroke(cr);
-    }
+    cairo_set_line_width(cr, 1.6);
+    p.Color(dark);
+    cairo_stroke(cr);
+    // Flames.
     for (int i = -3; i <= 3; ++i) {
-        const double fx = cx + i * 8, fh = 14 - std::abs(i) * 2;
+        const double fx = cx + i * 7, fh = 16 - std::abs(i) * 2.5;
         cairo_move_to(cr, fx - 5, cy + 44);
-        cairo_curve_to(cr, fx - 4, cy + 38, fx, cy + 40 - fh * 0.5, fx + 1, cy + 44 - fh);
-        cairo_curve_to(cr, fx + 4, cy + 38, fx + 5, cy + 40, fx + 5, cy + 44);
+        cairo_curve_to(cr, fx - 5, cy + 38, fx - 1, cy + 40 - fh * 0.5, fx + 1, cy + 44 - fh);
+        cairo_curve_to(cr, fx + 3, cy + 38, fx + 5, cy + 40, fx + 5, cy + 44);
         cairo_close_path(cr);
     }
     if (gilded) {
-        p.Linear(0, cy + 28, 0, cy + 44,
-                 {{0, Palette::CardRed.Lighter(0.2)}, {1, Palette::GoldLight}});
+        p.Linear(0, cy + 26, 0, cy + 44,
+                 {{0, Palette::CardRed.Lighter(0.25)}, {1, Palette::GoldLight}});
     } else {
-        p.GoldSource(cx - 30, cy + 28, cx + 30, cy + 44);
+        p.Linear(0, cy + 26, 0, cy + 44, {{0, Palette::Bronze}, {1, Palette::GoldLight}});
     }
     cairo_fill(cr);
     // The bracket.
@@ -1151,12 +1167,6 @@ void PaintPhoenix(const Painter& p, bool gilded, bool shadow) {
     cairo_close_path(cr);
     p.GoldSource(cx - 28, cy + 44, cx + 28, cy + 56);
     cairo_fill(cr);
-    if (gilded) {
-        for (int i = 0; i < 6; ++i) {
-            p.StarPath(cx - 36 + (i % 3) * 36 + (i / 3) * 18, cy - 38 + (i / 3) * 58, 4, 1.4, 4);
-        }
-        Fill(p, Palette::White, 0.85);
-    }
 }
 
 // A cupid with his bow on a wall bracket: white plaster, or gilded.
@@ -1383,6 +1393,10 @@ void PaintChandelier(const Painter& p) {
     cairo_t* cr = p.Cr();
     const double cx = 511;
     p.Glow(cx, 120, 96, Palette::Candle, 0.35);
+    // Its light on the ceiling.
+    p.Radial(cx, 20, 4, 90, {{0, Palette::Candle}, {1, Palette::Candle}}, {0.45, 0});
+    cairo_rectangle(cr, cx - 90, 0, 180, 36);
+    cairo_fill(cr);
     // Chain and the crystal tent.
     cairo_move_to(cr, cx, 8);
     cairo_line_to(cr, cx, 70);
@@ -1465,17 +1479,34 @@ void PaintHarpist(const Painter& p) {
     p.EllipsePath(572, 424, 7, 6);
     p.EllipsePath(593, 424, 7, 6);
     Fill(p, gown.Lighter(0.2));
-    // Head, turned to the strings, hair in a knot.
-    Rect(p, 579, 410, 6, 12, Palette::Skin.Darker(0.05));
+    // Head in profile, turned to the strings, hair in a knot with a ribbon.
+    Rect(p, 579, 408, 7, 14, Palette::Skin.Darker(0.06));
     p.EllipsePath(583, 400, 9, 11);
-    p.Radial(585, 398, 1, 12, {{0, Palette::Skin.Lighter(0.3)}, {1, Palette::Skin}}, {1, 1});
+    p.Radial(586, 398, 1, 12, {{0, Palette::Skin.Lighter(0.3)}, {1, Palette::Skin}}, {1, 1});
     cairo_fill(cr);
-    cairo_arc(cr, 579, 392, 9, kPi * 0.9, kPi * 2.1);
-    Fill(p, Palette::Bronze.Darker(0.35));
-    Circle(cr, 574, 388, 5);
-    Fill(p, Palette::Bronze.Darker(0.35));
-    p.EllipsePath(587, 401, 1.2, 1);
+    cairo_move_to(cr, 591, 397);
+    cairo_line_to(cr, 594, 402);
+    cairo_line_to(cr, 591, 403);
+    Fill(p, Palette::Skin);
+    cairo_arc(cr, 580, 397, 10, kPi * 0.85, kPi * 1.9);
+    cairo_line_to(cr, 580, 400);
+    cairo_close_path(cr);
+    Fill(p, Palette::Bronze.Darker(0.4));
+    Circle(cr, 572, 391, 6);
+    Fill(p, Palette::Bronze.Darker(0.4));
+    cairo_arc(cr, 572, 391, 6.5, kPi * 1.2, kPi * 1.8);
+    cairo_set_line_width(cr, 2);
+    p.Color(Palette::Rose);
+    cairo_stroke(cr);
+    p.EllipsePath(588, 399, 1.3, 1.1);
     Fill(p, Palette::Ink);
+    Circle(cr, 586, 405, 2.4);
+    Fill(p, Palette::Rose, 0.35);
+    cairo_move_to(cr, 589, 407.5);
+    cairo_line_to(cr, 592, 407);
+    cairo_set_line_width(cr, 1.1);
+    p.Color(Palette::CardRed.Lighter(0.2));
+    cairo_stroke(cr);
     // The harp: the soundboard rising from the column's foot back to her shoulder, the neck
     // curving over to the column, strings between.
     cairo_move_to(cr, 626, 540);
@@ -1915,6 +1946,18 @@ void DayDress(const Painter& p) {
         p.Radial(s.x + 3, s.y - 4, 1, 15, {{0, Palette::White}, {1, kDayDress.Darker(0.08)}},
                  {1, 1});
         cairo_fill(cr);
+        // Gathers, and a narrow rose band at the hem.
+        cairo_set_line_width(cr, 0.8);
+        p.Color(kDayDress.Darker(0.2), 0.8);
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, s.x + k * 5, s.y - 11);
+            cairo_curve_to(cr, s.x + k * 7, s.y - 4, s.x + k * 7, s.y + 4, s.x + k * 5, s.y + 10);
+        }
+        cairo_stroke(cr);
+        cairo_arc(cr, s.x, s.y, 12.5, kPi * 0.25, kPi * 0.75);
+        cairo_set_line_width(cr, 2);
+        p.Color(Palette::Rose);
+        cairo_stroke(cr);
     }
     cairo_rectangle(cr, cx - 29, 400, 58, 5);
     Fill(p, Palette::Rose);
@@ -2031,11 +2074,11 @@ void PaintHead(const Painter& p) {
     // Neck and shoulders down to the neckline.
     cairo_move_to(cr, cx - 8, 328);
     cairo_line_to(cr, cx + 8, 328);
-    cairo_curve_to(cr, cx + 8, 348, cx + 12, 356, cx + 30, 364);
-    cairo_line_to(cr, cx + 24, 378);
-    cairo_curve_to(cr, cx + 10, 386, cx - 10, 386, cx - 24, 378);
-    cairo_line_to(cr, cx - 30, 364);
-    cairo_curve_to(cr, cx - 12, 356, cx - 8, 348, cx - 8, 328);
+    cairo_curve_to(cr, cx + 8, 341, cx + 13, 351, cx + 31, 360);
+    cairo_line_to(cr, cx + 25, 378);
+    cairo_curve_to(cr, cx + 10, 386, cx - 10, 386, cx - 25, 378);
+    cairo_line_to(cr, cx - 31, 360);
+    cairo_curve_to(cr, cx - 13, 351, cx - 8, 341, cx - 8, 328);
     cairo_close_path(cr);
     p.Linear(cx - 26, 0, cx + 26, 0,
              {{0, Palette::Skin.Darker(0.1)}, {1, Palette::Skin.Lighter(0.2)}});
@@ -2509,9 +2552,9 @@ bool Drawn(const LayerInfo& info, const std::vector<int>& bought) {
 std::vector<int> Bought(const std::string& stage) {
     std::vector<int> bought;
     if (stage == "half") {
-        bought = {Fan1,      Cupid,       Necklace,     FeastTable,  Teapot,  Mirror,
-                  BallDress, Gloves1Left, Gloves1Right, Portrait1,   Harpist, CardTable,
-                  Fan2,      Window,      Candelabra1,  Conservatory};
+        bought = {Fan1,      Cupid,       Necklace,     FeastTable,   Teapot,  Mirror,
+                  BallDress, Gloves1Left, Gloves1Right, Portrait1,    Harpist, CardTable,
+                  Fan2,      Window,      Candelabra1,  Conservatory, Phoenix};
     } else if (stage == "all") {
         for (const LayerInfo& info : kLayers) {
             if (info.card != nullptr) bought.push_back(info.id);
@@ -2780,10 +2823,14 @@ void RoomArt::SaleCards() {
             item = WallpaperRoll(fonts);
         } else {
             Painter p(item.Cr(), fonts);
-            // The gloves' card shows the pair; the gown's shows its sleeves' arms bare.
             PaintLayer(p, info.id, true);
-            if (info.id == Gloves1Left) PaintLayer(p, Gloves1Right, true);
-            if (info.id == Gloves2Left) PaintLayer(p, Gloves2Right, true);
+            if (info.id == Gloves1Left || info.id == Gloves2Left) {
+                // The pair laid side by side rather than an arm's span apart.
+                cairo_save(item.Cr());
+                cairo_translate(item.Cr(), 40, 0);
+                PaintLayer(p, info.id == Gloves1Left ? Gloves1Right : Gloves2Right, true);
+                cairo_restore(item.Cr());
+            }
             if (info.id == Pianoforte) PaintLayer(p, SheetMusic, true);
         }
         for (int pressed = 0; pressed < 2; ++pressed) {
