@@ -39,9 +39,8 @@ void TPurchaseDialog::Build(int item) {
     SetupCaption(1, std::make_shared<TColor>(IVORY), nullptr, FindGameFont("GUIFont"));
     Caption->Scale = 0.75f;
     if (!shopItem.SaleImageFile.empty()) {
-        Picture = TGameImage::Create(folder + "ShopScreen/saleImages/" + shopItem.SaleImageFile +
-                                         ".png",
-                                     -1, 1);
+        Picture = TGameImage::Create(
+            folder + "ShopScreen/saleImages/" + shopItem.SaleImageFile + ".png", -1, 1);
     }
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
@@ -55,9 +54,10 @@ void TPurchaseDialog::Build(int item) {
         return l;
     };
     if (missing >= 0) {
-        priceLabel = label(ToolkitTextWith("Required Purchase",
-                                           ToolkitText("ShopItemName " + ShopItem::At(missing).Name)),
-                           WARNING);
+        priceLabel =
+            label(ToolkitTextWith("Required Purchase",
+                                  ToolkitText("ShopItemName " + ShopItem::At(missing).Name)),
+                  WARNING);
         priceLabel->AutoScale(Background->w - TEXT_LEFT - 40.0f);
         Menu->AddNew("Cancel", "CancelMO", "Cancel");
     } else {

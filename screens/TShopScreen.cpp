@@ -139,8 +139,7 @@ void TShopScreen::InitScrollBar() {
 }
 
 float TShopScreen::GetImagePos(int stripIndex) const {
-    float centre =
-        ITEM_COUNT < ITEMS_SHOWN ? (STRIP_W - ITEM_COUNT * ITEM_SPREAD) / 2.0f : 0.0f;
+    float centre = ITEM_COUNT < ITEMS_SHOWN ? (STRIP_W - ITEM_COUNT * ITEM_SPREAD) / 2.0f : 0.0f;
     return FIRST_ITEM_X + stripIndex * ITEM_SPREAD - ScrollOffset + centre;
 }
 
@@ -150,10 +149,11 @@ bool TShopScreen::ShownInRoom(int index) {
     bool shown = item.IsLayer() ? true : SaveData->IsPurchased(index);
     if (SaveData->IsReplaced(index)) shown = false;
     // Layers that only belong with certain items.
-    if (index == 21) shown = SaveData->IsPurchased(SHOP_CONSERVATORY) &&
-                             !SaveData->IsPurchased(SHOP_BLUE_WALLS);
+    if (index == 21)
+        shown = SaveData->IsPurchased(SHOP_CONSERVATORY) && !SaveData->IsPurchased(SHOP_BLUE_WALLS);
     if (index == 24) shown = SaveData->IsPurchased(SHOP_TRAY);
-    if (index == 34 || index == 36) shown = SaveData->IsPurchased(index) && !SaveData->IsReplaced(index);
+    if (index == 34 || index == 36)
+        shown = SaveData->IsPurchased(index) && !SaveData->IsReplaced(index);
     if (index == 32) shown = SaveData->IsPurchased(SHOP_GLOVES1);
     return shown;
 }
@@ -276,7 +276,8 @@ void TShopScreen::SaveWallpaper() {
     platform::Pixmap shot = Game->Gfx->Grab();
     if (platform::Wallpaper::SaveBmp(shot, path, error)) {
         std::string way = platform::Wallpaper::Set(path);
-        body = way.empty() ? ToolkitTextWith("Wallpaper Saved", path) : ToolkitText("Wallpaper Done");
+        body =
+            way.empty() ? ToolkitTextWith("Wallpaper Saved", path) : ToolkitText("Wallpaper Done");
         Say(way.empty() ? "wallpaper saved to " + path : "wallpaper set by " + way);
     } else {
         header = ToolkitText("Wallpaper Failed Header");

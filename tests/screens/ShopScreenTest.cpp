@@ -117,8 +117,7 @@ TEST_F(ShopScreenTest, OneItemOnSaleIsCentredInTheStrip) {
     SaveData->SetShopItemStatus(SHOP_BALLROOM_DRESS, ShopItem::PURCHASED);
     Show(2, 0);
     ASSERT_EQ(shop.ITEM_COUNT, 1);
-    EXPECT_FLOAT_EQ(shop.GetImagePos(0),
-                    TShopScreen::STRIP_X + TShopScreen::STRIP_W / 2.0f);
+    EXPECT_FLOAT_EQ(shop.GetImagePos(0), TShopScreen::STRIP_X + TShopScreen::STRIP_W / 2.0f);
 }
 
 TEST_F(ShopScreenTest, TheSecondChapterKeepsThePlayerUntilTheFanIsTaken) {
