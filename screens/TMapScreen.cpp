@@ -132,7 +132,6 @@ void TMapScreen::Start() {
     if (auto back = Buttons->FindButton("back")) back->Disabled = 0;
     SetClampAndPosition();
     if (FromScreen("shop") && Game->CurrentProfile) {
-        Say("Saving backup profile");
         std::printf("Saving backup profile\n");
         Game->CurrentProfile->Backup();
     }
@@ -265,6 +264,9 @@ void TMapScreen::CalcScrollCoords() {
     float endY = VirtualHeight / 2.0f - (dot.Y + YOffset) * 2;
     ScrollX = LastX + (endX - LastX) * r;
     ScrollY = LastY + (endY - LastY) * r;
+    // The grown map still covers the screen: a dot near its edge stops short of the middle.
+    ScrollX = std::clamp(ScrollX, std::min(0.0f, VirtualWidth - MapWidth() * Scale), 0.0f);
+    ScrollY = std::clamp(ScrollY, std::min(0.0f, VirtualHeight - MapHeight() * Scale), 0.0f);
 }
 
 void TMapScreen::SetDifficulty(int hard) {

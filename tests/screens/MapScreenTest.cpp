@@ -109,21 +109,24 @@ TEST_F(MapScreenTest, ANewPlayerCanOnlyChooseChapterOneAndTheViewStaysOnTheMap) 
 }
 
 TEST_F(MapScreenTest, AnEarlierChapterStartsAtItsFirstHandAndTheDotZoomsToTheMiddle) {
-    Show(6, 6);
+    Show(16, 16);
     SaveData->hand = 3;
-    ScrollTo(2);
-    ClickChapter(2);
+    ScrollTo(14);
+    ClickChapter(14);
     ASSERT_EQ(map.ZoomIn, 0);
-    EXPECT_EQ(Player->Level, 2);
+    EXPECT_EQ(Player->Level, 14);
     EXPECT_EQ(SaveData->hand, 1);
-    EXPECT_EQ(Player->Unlocked, 6) << "the furthest chapter reached stays";
+    EXPECT_EQ(Player->Unlocked, 16) << "the furthest chapter reached stays";
     RunZoom();
     EXPECT_TRUE(Game->GameFade.Active);
     EXPECT_EQ(Game->DestinationTScreen, &play);
     EXPECT_NEAR(map.Scale, 2.0f, 0.01f);
-    const auto& dot = map.Coords[1];
+    const auto& dot = map.Coords[13];
     EXPECT_NEAR(map.ScrollX + dot.X * map.Scale, VirtualWidth / 2.0f, 1.5f);
     EXPECT_NEAR(map.ScrollY + dot.Y * map.Scale, VirtualHeight / 2.0f, 1.5f);
+    // The grown map still covers the whole screen.
+    EXPECT_LE(map.ScrollX, 0);
+    EXPECT_GE(map.ScrollX + map.MapWidth() * map.Scale, VirtualWidth);
 }
 
 TEST_F(MapScreenTest, AfterTheLastChapterEveryChapterStaysOpen) {

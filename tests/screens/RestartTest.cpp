@@ -23,6 +23,7 @@
 #include "progression/ProgressionModule.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
+#include "screens/TLevelCompleteScreen.h"
 #include "screens/TProgram.h"
 #include "tests/TestSupport.h"
 #include "tests/screens/PushedInput.h"
@@ -160,6 +161,28 @@ protected:
         return played;
     }
 
+    // Ends the hand at once (Ctrl+J) and steps through the hand-complete panel with Escape
+    // until the game has moved on from it.
+    void EndHandAndGoOn() {
+        using T = platform::Event::Type;
+        auto* play = program->GameScreen();
+        ASSERT_TRUE(platform::Input::Push({T::KeyDown, platform::keys::LCONTROL, 0, 0}));
+        pushed::Key('J');
+        ASSERT_TRUE(platform::Input::Push({T::KeyUp, platform::keys::LCONTROL, 0, 0}));
+        ASSERT_NO_FATAL_FAILURE(Await([&] { return play->LevelComplete->Active != 0; }));
+        auto onPanel = [&] {
+            return play->LevelComplete->Active && Game->CurrentTScreen == play;
+        };
+        for (int i = 0; i < 40 && onPanel(); ++i) {
+            for (int t = 0; t < 250; ++t) Tick();
+            if (onPanel() && !Game->GameFade.Active) pushed::Key(platform::keys::ESCAPE);
+        }
+        ASSERT_FALSE(onPanel());
+    }
+    bool On(TScreen* screen) const {
+        return Game->CurrentTScreen == screen && !Game->GameFade.Active;
+    }
+
     testsupport::TempDir dir;
     std::unique_ptr<TProgram> program;
     int ticks = 0;
@@ -207,6 +230,46 @@ TEST_F(RestartTest, ClosingTheWindowMidHandKeepsThePlaceButNotTheHandsGains) {
     EXPECT_TRUE(SaveData->IsPurchased(SHOP_CUPID));
     EXPECT_EQ(THUDPowerup::GetCharge(TPowerupKind::Cupid), charge)
         << "the powerup charges were lost";
+}
+
+TEST_F(RestartTest, ANewPlayerGoesFromChapterOneThroughTheShopAndTheMapToChapterTwo) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(Player->Level, 1);
+    ASSERT_NO_FATAL_FAILURE(EndHandAndGoOn());
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return Playing(); }));
+    EXPECT_EQ(SaveData->hand, 2);
+    ASSERT_NO_FATAL_FAILURE(EndHandAndGoOn());
+
+    // Chapter 2 reached: its items are on sale, and the gift fan must be taken.
+    TShopScreen* shop = program->ShopScreen();
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return On(shop); }));
+    EXPECT_EQ(Player->Unlocked, 2);
+    pushed::Key(platform::keys::ESCAPE);
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return shop->MessageDialog != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(Settle(*shop->MessageDialog));
+    pushed::Key(platform::keys::ENTER);
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return !shop->MessageDialog; }));
+    EXPECT_TRUE(On(shop)) << "kept in the shop without the fan";
+    ASSERT_EQ(shop->CurrentItems.front(), SHOP_FAN1);
+    pushed::Click(static_cast<int>(shop->GetImagePos(0)), TShopScreen::STRIP_Y);
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return shop->PurchaseDialog != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(Settle(*shop->PurchaseDialog));
+    pushed::Key(platform::keys::ENTER);
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return !shop->PurchaseDialog; }));
+    EXPECT_TRUE(SaveData->IsPurchased(SHOP_FAN1));
+
+    // The map opens on chapter 2, which Enter plays after the zoom.
+    pushed::Key(platform::keys::ESCAPE);
+    TMapScreen* map = program->MapScreen();
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return On(map); }));
+    EXPECT_EQ(map->Level, 2);
+    for (int i = 0; i < 200; ++i) Tick();
+    pushed::Key(platform::keys::ENTER);
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return map->ZoomIn == 0; }));
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return Playing(); }));
+    EXPECT_EQ(Player->Level, 2);
+    EXPECT_EQ(SaveData->hand, 1);
+    EXPECT_TRUE(SaveData->IsPurchased(SHOP_FAN1)) << "the fan is the heroine's in play";
 }
 
 TEST_F(RestartTest, ASettingsFileNamingAPathOutsideTheProfilesTouchesNothingThere) {
