@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,7 @@
 #include "framework/TEventSource.h"
 #include "framework/TGameText.h"
 #include "platform/Keys.h"
+#include "platform/Wallpaper.h"
 #include "progression/ProgressionModule.h"
 #include "progression/ShopItem.h"
 #include "progression/TPlayer.h"
@@ -164,6 +167,44 @@ TEST_F(ShopScreenTest, TheRoomShowsEachLayerWithTheItemsItBelongsTo) {
         for (int i : c.shown) EXPECT_TRUE(TShopScreen::ShownInRoom(i)) << i;
         for (int i : c.hidden) EXPECT_FALSE(TShopScreen::ShownInRoom(i)) << i;
     }
+}
+
+TEST_F(ShopScreenTest, TheRollerSavesTheRoomAsTheWallpaper) {
+    Game->ProfilePath = dir.File("profiles") + "/";
+    std::filesystem::create_directories(Game->ProfilePath);
+    std::vector<std::string> ran;
+    platform::Wallpaper::HasProgram = [](const std::string& p) { return p == "feh"; };
+    platform::Wallpaper::Run = [&](const std::vector<std::string>& argv, std::string*) {
+        ran.push_back(argv[0]);
+        return 0;
+    };
+    const char* display = std::getenv("DISPLAY");
+    const std::string oldDisplay = display ? display : "";
+    setenv("DISPLAY", ":98", 1);
+    Show(3, 0);
+    auto roller = shop.Buttons->FindButton("roller");
+    ASSERT_TRUE(roller);
+    TEventSource::InjectClick(static_cast<int>(roller->x + roller->w / 2),
+                              static_cast<int>(roller->y + roller->h / 2));
+    Run(3);
+    ASSERT_TRUE(shop.WallpaperYesNo);
+    ASSERT_NO_FATAL_FAILURE(Settle(*shop.WallpaperYesNo));
+    Key(platform::keys::KEY_A + ('Y' - 'A'));
+    for (int i = 0; i < 400 && shop.wallpaperStage == 0; ++i) Run(1);
+    ASSERT_EQ(shop.wallpaperStage, 1);
+    // The room alone is drawn for a few frames, then taken.
+    for (int frame = 0; frame < 12 && !shop.MessageDialog; ++frame) shop.Draw();
+    ASSERT_TRUE(shop.MessageDialog);
+    const std::string bmp = Game->ProfilePath + "Rosewick.bmp";
+    EXPECT_TRUE(std::filesystem::exists(bmp));
+    EXPECT_EQ(ran, std::vector<std::string>{"feh"});
+    EXPECT_EQ(shop.MessageDialog->Caption->Text, GameText.FindString("Wallpaper Done"));
+    if (display)
+        setenv("DISPLAY", oldDisplay.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    platform::Wallpaper::HasProgram = platform::Wallpaper::ProgramExists;
+    platform::Wallpaper::Run = platform::Wallpaper::RunProgram;
 }
 
 TEST_F(ShopScreenTest, TheEyeShowsTheWholeRoomUntilEscape) {
