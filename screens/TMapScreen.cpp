@@ -133,6 +133,7 @@ void TMapScreen::Start() {
     SetClampAndPosition();
     if (FromScreen("shop") && Game->CurrentProfile) {
         std::printf("Saving backup profile\n");
+        std::fflush(stdout);
         Game->CurrentProfile->Backup();
     }
     Logic();

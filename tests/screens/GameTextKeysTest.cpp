@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/TGameText.h"
+#include "progression/ShopItem.h"
 #include "tests/TestSupport.h"
 
 // Every text key the code asks for by name is in the shipped game text: a missing one would
@@ -31,5 +32,16 @@ TEST(GameTextKeysTest, EveryKeyTheCodeNamesIsInTheShippedText) {
         }
     }
     EXPECT_GT(keys.size(), 10u);
-    for (const std::string& key : keys) EXPECT_TRUE(text.Contains(key)) << key;
+    for (const std::string& key : keys) {
+        // A key ending in a space is a prefix completed at run time (the shop's items below).
+        if (key.back() == ' ') continue;
+        EXPECT_TRUE(text.Contains(key)) << key;
+    }
+    // Every item for sale has its name and what it does.
+    for (int i = 1; i <= ShopItem::COUNT; ++i) {
+        const ShopItem& item = ShopItem::At(i);
+        if (item.IsLayer()) continue;
+        EXPECT_TRUE(text.Contains("ShopItemName " + item.Name)) << item.Name;
+        EXPECT_TRUE(text.Contains("ShopItemDesc " + item.Name)) << item.Name;
+    }
 }

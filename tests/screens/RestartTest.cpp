@@ -170,9 +170,7 @@ protected:
         pushed::Key('J');
         ASSERT_TRUE(platform::Input::Push({T::KeyUp, platform::keys::LCONTROL, 0, 0}));
         ASSERT_NO_FATAL_FAILURE(Await([&] { return play->LevelComplete->Active != 0; }));
-        auto onPanel = [&] {
-            return play->LevelComplete->Active && Game->CurrentTScreen == play;
-        };
+        auto onPanel = [&] { return play->LevelComplete->Active && Game->CurrentTScreen == play; };
         for (int i = 0; i < 40 && onPanel(); ++i) {
             for (int t = 0; t < 250; ++t) Tick();
             if (onPanel() && !Game->GameFade.Active) pushed::Key(platform::keys::ESCAPE);
