@@ -65,15 +65,13 @@ void TMapScreen::Load() {
         Game->MusicLoad("title.ogg", 1);
     Background = Picture("Backgrounds/MapBackground.jpg", 0);
     GoldBox = Picture("MapScreen/GoldPanel.png", 0);
-    CurrentLevel = Picture("MapScreen/MapDotCurrent.png", 1);
-    Locked = Picture("MapScreen/MapDotInactive.png", 1);
-    Unlocked = Picture("MapScreen/MapDot.png", 1);
-    UnlockedMO = Picture("MapScreen/MapDotMO.png", 1);
+    // The dots, the top panel and the sounds were loaded with everything else.
+    CurrentLevel = ImageBank.Find("MapDotCurrent");
+    Locked = ImageBank.Find("MapDotInactive");
+    Unlocked = ImageBank.Find("MapDot");
+    UnlockedMO = ImageBank.Find("MapDotMO");
+    TopPanel = ImageBank.Find("TopPanel");
     BottomPanel = Picture("MapScreen/BottomPanel.png", 0);
-    TopPanel = Picture("MapScreen/TopPanel.png", 0);
-    SoundBank.Load("clicks/InvalidClick");
-    SoundBank.Load("MapScreen/ZoomIn");
-    SoundBank.Load("MapScreen/SlideDown");
     PanelFont = FindGameFont("GUIFont");
     HeaderFont = FindGameFont("Header");
 

@@ -38,10 +38,11 @@ void TPurchaseDialog::Build(int item) {
     TextHeader->AutoScale(460);
     SetupCaption(1, std::make_shared<TColor>(IVORY), nullptr, FindGameFont("GUIFont"));
     Caption->Scale = 0.75f;
-    if (!shopItem.SaleImageFile.empty()) {
+    // The shop has its strip pictures already.
+    Picture = shopItem.SaleImage;
+    if (!Picture && !shopItem.SaleImageFile.empty())
         Picture = TGameImage::Create(
             folder + "ShopScreen/saleImages/" + shopItem.SaleImageFile + ".png", -1, 1);
-    }
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
     Menu->SetShadow(1, 3, 3, 0.4f);

@@ -9,6 +9,7 @@
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
+#include "framework/TImageBank.h"
 #include "framework/TProfile.h"
 #include "framework/TSoundBank.h"
 #include "platform/Keys.h"
@@ -60,10 +61,9 @@ void TShopScreen::Load() {
     name = "shop";
     Back = Picture("Backgrounds/shopBack.png", 0);
     GoldPanel = Picture("ShopScreen/GoldPanel.png", 0);
-    MouseOverImage = Picture("ShopScreen/Shop Item Mouse Over.png", 1);
+    MouseOverImage = ImageBank.Find("Shop Item Mouse Over");
     MirrorReflection2 = Picture("ShopScreen/items/MirrorReflection2.png", 0);
     GoldFont = FindGameFont("GUIFont");
-    SoundBank.Load("HUD/GoalDone");
     LoadData();
 
     Buttons = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);

@@ -38,9 +38,6 @@ void Say(const std::string& line) {
     std::fflush(stdout);
 }
 
-const char* const TITLE_SOUNDS[] = {"TitleScreen/crow", "TitleScreen/creak", "TitleScreen/wind",
-                                    "TitleScreen/lightning"};
-
 }  // namespace
 
 TTitleScreen::TTitleScreen() {
@@ -68,7 +65,6 @@ void TTitleScreen::LoadSpecial(int firstTime, int startMusic) {
     crowCaw = Picture("crowCaw.png");
     hand = Picture("hand.png");
     hand->image->SetHandle(HAND_HANDLE_X, HAND_HANDLE_Y);
-    for (const char* s : TITLE_SOUNDS) SoundBank.Load(s);
 
     Buttons = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
     Buttons->SetShadow(1, 3, 3, 0.4f);

@@ -87,7 +87,9 @@ TEST_F(GameLoaderTest, LoadsEveryListInOrderAndFillsTheBarExactly) {
 
     // The banks.
     EXPECT_EQ(ImageBank.Count(), 242u);
-    EXPECT_EQ(SoundBank.Count(), 45u);
+    EXPECT_EQ(SoundBank.Count(), 50u);
+    for (const char* key : {"crow", "creak", "wind", "lightning", "SlideDown"})
+        EXPECT_TRUE(SoundBank.Find(key)) << key << ": the title and the map play it";
     for (const char* key : {"1H", "13c", "7dP", "W13", "REGAL CARD9", "StoryItem10",
                             "storyitem10large", "Shop Item Mouse Over", "ArrowUp", "pointer",
                             "GoalsDialog", "ClickToContinueDown", "paused"})

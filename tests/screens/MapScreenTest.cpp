@@ -27,6 +27,11 @@ protected:
         ToolkitSoundPlayer = [this](const std::string& n, float) { sounds.push_back(n); };
         GameText.Read("gametext.txt");
         LoadGameFonts();
+        // What the loading screen loads for the map.
+        for (const char* dot : {"MapDot", "MapDotMO", "MapDotCurrent", "MapDotInactive"})
+            ImageBank.Load(std::string("MapScreen/") + dot);
+        ImageBank.LoadNoMid("MapScreen/TopPanel");
+        SoundBank.Load("MapScreen/SlideDown");
         ResetProgressionModule();
         map.PlayScreen = &play;
         map.TitleScreen = &title;

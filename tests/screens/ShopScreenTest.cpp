@@ -32,6 +32,9 @@ protected:
         ToolkitSoundPlayer = [](const std::string&, float) {};
         GameText.Read("gametext.txt");
         LoadGameFonts();
+        // What the loading screen loads for the shop.
+        ImageBank.Load("ShopScreen/Shop Item Mouse Over", "Shop Item Mouse Over");
+        SoundBank.Load("HUD/GoalDone");
         ResetProgressionModule();
         events.WireAll();
         shop.MapScreen = &map;

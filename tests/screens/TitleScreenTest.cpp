@@ -40,6 +40,9 @@ protected:
         ToolkitSoundPlayer = [](const std::string&, float) {};
         GameText.Read("gametext.txt");
         LoadGameFonts();
+        // What the loading screen loads for the title.
+        for (const char* s : {"crow", "creak", "wind", "lightning"})
+            SoundBank.Load(std::string("TitleScreen/") + s);
         ResetProgressionModule();
         TProfileBinding::Install();
         TProfile::ProfileUseBackup = 1;
