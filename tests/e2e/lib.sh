@@ -29,20 +29,21 @@ fail() {
   exit 1
 }
 
-# start_x [WIDTHxHEIGHT]: a private X server on a free display number.
+# start_x [WIDTHxHEIGHT]: a private X server on a display number it picks itself (-displayfd),
+# so checks running side by side never share one.
 start_x() {
   local size=${1:-1280x1024}
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    sleep 0.5
-    if kill -0 "$XVFB_PID" 2>/dev/null; then
-      export DISPLAY=":$n"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    if [ -s "$WORK/display" ]; then
+      export DISPLAY=":$(head -n 1 "$WORK/display")"
       return 0
     fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
-  fail "no free display for Xvfb"
+  fail "no X server"
 }
 
 # start_game: runs the game in the background, output in $WORK/game.out.
@@ -134,8 +135,15 @@ play_from_title() {
 }
 # leave_from_title: Escape asks, Yes leaves; waits for the end.
 leave_from_title() {
-  key Escape
-  wait_output "Title: exit question" 5
+  # Escape during a fade only ends the fade, so press again until the question opens.
+  for _ in $(seq 1 5); do
+    key Escape
+    for _ in $(seq 1 15); do
+      grep -qF "Title: exit question" "$WORK/game.out" && break 2
+      sleep 0.1
+    done
+  done
+  wait_output "Title: exit question" 2
   sleep 0.8
   key y
   wait_exit 10
