@@ -242,6 +242,13 @@ int TSaveData::CountChapterStars() const {
 
 // --- The chapter's goals ---------------------------------------------------------------
 
+int TSaveData::StoryItemOfChapter(int chapter) {
+    if (chapter < 1 || chapter > MAX_CHAPTERS) return 0;
+    for (const GoalRow& row : CHAPTER_GOALS[chapter - 1])
+        if (row.type == I) return row.normal;
+    return 0;
+}
+
 void TSaveData::CreateGoals() {
     int chapter = Player ? Player->Level : 0;
     if (chapter < 1 || chapter > MAX_CHAPTERS) return;

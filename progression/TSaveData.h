@@ -69,6 +69,8 @@ public:
     // Rebuilds the goals of the player's chapter at the current difficulty (timer); a chapter
     // outside 1..20 keeps the list it had.
     void CreateGoals();
+    // The story item a chapter's goals hide (1..10), or 0.
+    static int StoryItemOfChapter(int chapter);
     // 1 when every goal in use is met (no goals counts as met).
     int AllGoalsComplete() const;
     // Index of the first goal of that kind in use, or -1.

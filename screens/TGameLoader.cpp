@@ -9,6 +9,8 @@
 #include "framework/TLoadingScreen.h"
 #include "framework/TSoundBank.h"
 #include "framework/TTrimDataMap.h"
+#include "progression/LevelDialogs.h"
+#include "progression/TStoryMode.h"
 #include "screens/TClickToContinue.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/TGeneratorBank.h"
@@ -198,6 +200,13 @@ void TGameLoader::Missing(const std::string& what) {
     std::fflush(stdout);
 }
 
+void TGameLoader::LoadStory() {
+    // The scenes' script, then the dialog table, whose texts come from the game text.
+    StoryMode.Load();
+    LevelDialogs::CreateDialogData();
+    LevelDialogs::LoadDialogImages();
+}
+
 void TGameLoader::Step() {
     ++steps;
     Game->MoveBar();
@@ -214,7 +223,7 @@ void TGameLoader::Run() {
     if (LoadStoryTexts) {
         LoadStoryTexts();
     } else {
-        Missing("story texts");
+        LoadStory();
     }
     Step();
 

@@ -13,10 +13,10 @@
 // Loads every asset of the game behind the loading screen, one bar step per item or group,
 // then leaves the loading screen waiting for a click on its click-to-continue button.
 //
-// The parts whose owners come later (the story texts, the title screen, the splash screens)
-// are hooks: each is called at its place in the order, and a hook not installed is reported
-// on standard output and only advances the bar. The particle list and the fonts load
-// themselves unless a hook replaces them. The click-to-continue button is a TClickToContinue
+// The parts whose owners come later (the title screen, the splash screens) are hooks: each is
+// called at its place in the order, and a hook not installed is reported on standard output
+// and only advances the bar. The story texts, the particle list and the fonts load themselves
+// unless a hook replaces them. The click-to-continue button is a TClickToContinue
 // unless MakeClickToContinueButton builds one.
 class TGameLoader {
 public:
@@ -66,6 +66,8 @@ private:
     void Finish();
     // One bar step.
     void Step();
+    // The story's script and dialog table, unless LoadStoryTexts replaces them.
+    void LoadStory();
     // Loads one image into the bank (a step), placing trimmed pictures by their offsets.
     void Image(const std::string& file, const std::string& key = "", int mid = 1);
     void Strip(const std::string& file, int cellW, int cellH, int count, int mid = 1);

@@ -17,6 +17,7 @@
 #include "framework/TSoundBank.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
+#include "progression/TStoryMode.h"
 #include "screens/TLevelCompleteScreen.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/TBitmapFont.h"
@@ -353,7 +354,6 @@ void TGameScreen::DrawButtons() {
     drawAt(EndHandButton, bottom);
     drawAt(MenuButton, top);
     drawAt(GoalsButton, top);
-    drawAt(SkipStoryButton, 0);
 }
 
 void TGameScreen::DrawHUDTopLayer() {
@@ -429,6 +429,12 @@ void TGameScreen::Draw() {
     gfx.ResetState();
     if (LevelComplete && LevelComplete->Active) {
         LevelComplete->Draw();
+        gfx.ResetState();
+    }
+    // A story scene plays over everything, its skip button on the lower bar.
+    StoryMode.Draw();
+    if (SkipStoryButton && SkipStoryButton->Active) {
+        SkipStoryButton->Draw();
         gfx.ResetState();
     }
 }

@@ -16,10 +16,12 @@
 #include "framework/TImageBank.h"
 #include "framework/TProfile.h"
 #include "platform/Keys.h"
+#include "progression/LevelDialogs.h"
 #include "progression/TDialogGoals.h"
 #include "progression/TPlayer.h"
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
+#include "progression/TStoryMode.h"
 #include "screens/TLevelCompleteScreen.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
@@ -31,7 +33,16 @@ TGameScreen::TGameScreen() {
     name = "game";
 }
 
-TGameScreen::~TGameScreen() = default;
+TGameScreen::~TGameScreen() {
+    ReleaseStory();
+}
+
+void TGameScreen::ReleaseStory() {
+    StoryMode.Reset();
+    StoryMode.SkipButton.reset();
+    StoryMode.OpeningSceneEnded = nullptr;
+    StoryMode.ClosingSceneEnded = nullptr;
+}
 
 void TGameScreen::Log(const std::string& line) {
     std::printf("%s\n", line.c_str());
@@ -68,12 +79,23 @@ void TGameScreen::Load() {
     link.CardsLeft = [] { return CurrentLevel ? CurrentLevel->CountTableau() : 0; };
     link.ShownNewItemMessage = [this] { return ShownNewItemMessage; };
     link.SetShowStoryOnHand1 = [this](int show) { showStoryOnHand1 = show; };
+    link.StartClosingStory = [this](int closing) {
+        LoadMusic(closing, 1);
+        StoryMode.Show(closing, 0);
+    };
     loaded = 1;
 }
 
 void TGameScreen::Start() {
     Load();
     LoadButtons();
+    // The story plays over this screen: its skip button is ours, and its ends lead our way.
+    StoryMode.Reset();
+    StoryMode.SkipButton = SkipStoryButton;
+    StoryMode.OpeningSceneEnded = [this] { StartIntroAnim(); };
+    StoryMode.ClosingSceneEnded = [this] {
+        if (LevelComplete) LevelComplete->ShowNextScreen();
+    };
     TScreen::Start();
     // Escape is the screen's own: it asks about the hand rather than leaving the game.
     Game->IgnoreEscapeKey = 1;
@@ -89,6 +111,7 @@ void TGameScreen::Start() {
 
 void TGameScreen::Kill() {
     ClearAll();
+    ReleaseStory();
     UndoButton.reset();
     EndComboButton.reset();
     EndHandButton.reset();
@@ -181,7 +204,8 @@ void TGameScreen::StartLevel() {
     SaveData->BackupChapterStats();
     Player->InitNewLevelStats();
 
-    int longer = (hand == 1 && chapter >= 2) ? 200 : 0;
+    bool storyMessage = LevelDialogs::HasDialog(chapter, hand, LevelDialogInfo::PRE_LEVEL);
+    int longer = (storyMessage || (hand == 1 && chapter >= 2)) ? 200 : 0;
     introAnimLength = INTRO_LENGTH + longer;
     introAnimPhase2Start = INTRO_PHASE2 + longer;
     Game->FixedRateLogic.Init();
@@ -195,8 +219,13 @@ void TGameScreen::StartLevel() {
     ticksInHand = 0;
     goalsOfferedThisHand = 0;
     ShownStartMessage = 0;
+    newItemChecked = 0;
+    if (hand == 1) ShownNewItemMessage = 0;
     Log("Hand started: " + std::to_string(chapter) + "-" + std::to_string(hand));
-    if (hand == 1 && showStoryOnHand1 && ChapterStory && ChapterStory(chapter)) return;
+    if (hand == 1 && showStoryOnHand1 && StoryMode.HasScene(chapter, 1)) {
+        StoryMode.Show(chapter, 1);
+        return;
+    }
     StartIntroAnim();
 }
 
@@ -235,6 +264,7 @@ void TGameScreen::StartIntroAnim() {
     IntroAnim.Init(introAnimLength);
     IntroAnim.Reset();
     CurrentLevel->FlyOnCards();
+    dealtTableau = CurrentLevel->CountTableau();
     EffectHandStart();
 }
 
@@ -261,11 +291,11 @@ void TGameScreen::ManageIntroAnim() {
     }
     if (introStage == INTRO_FLIPS_WAITED && IntroAnim.Counter <= Game->CalcAnimLength(1150)) {
         introStage = INTRO_MESSAGE_OFFERED;
-        if (StartMessage && !ShownStartMessage) {
-            auto [header, body] = StartMessage(chapter, hand);
-            if (!body.empty()) {
+        if (!ShownStartMessage) {
+            if (auto message = LevelDialogs::GetPreLevelDialog(chapter, hand)) {
                 ShownStartMessage = 1;
-                MessageDialog = CreateMessageDialog(header, body);
+                MessageDialog = message;
+                Log("Story message before the hand");
             }
         }
         if (hand == 1 && chapter >= 2 && !goalsOfferedThisHand) {
@@ -396,7 +426,11 @@ float TGameScreen::GetBottomHUDOffsetY() const {
 void TGameScreen::ManageDialogs() {
     if (MessageDialog) {
         MessageDialog->Manage();
-        if (!MessageDialog->Active) MessageDialog.reset();
+        if (!MessageDialog->Active) {
+            MessageDialog.reset();
+            // A find announced as the last card left waits for its message to be read.
+            CurrentLevel->CheckLevelEnd();
+        }
     } else if (GoalsDialog) {
         GoalsDialog->Manage();
         if (!GoalsDialog->Active) GoalsDialog.reset();
@@ -413,6 +447,14 @@ void TGameScreen::ManageDialogs() {
 void TGameScreen::Logic() {
     TScreen::Logic();
     if (!CurrentLevel || !Player) return;
+    if (StoryMode.enabled) {
+        // A scene has the screen to itself.
+        StoryMode.Manage();
+        Effects.Manage();
+        TopEffects.Manage();
+        ProcessSoundTriggers();
+        return;
+    }
     if (LevelComplete && LevelComplete->Active) {
         LevelComplete->Logic();
         Effects.Manage();
@@ -434,6 +476,7 @@ void TGameScreen::Logic() {
             CurrentLevel->Manage();
             THUDPowerup::UpdateAll(Delta, Game->Mouse.x, Game->Mouse.y);
             ManageToolTip();
+            ManageNewItemMessage();
         }
     }
     Effects.Manage();
@@ -485,7 +528,28 @@ void TGameScreen::EndStoryItemRevealed() {
     storyItemCounter = 0;
     PlayState.storyItemAnimInProgress = 0;
     CardLinks.Screen->UnblockInput();
+    if (auto found = LevelDialogs::GetStoryItemDialog(chapter)) {
+        MessageDialog = found;
+        Log("Story item found: chapter " + std::to_string(chapter));
+        return;
+    }
     if (CurrentLevel) CurrentLevel->CheckLevelEnd();
+}
+
+void TGameScreen::ManageNewItemMessage() {
+    if (newItemChecked || MessageDialog || dealtTableau <= 0 || OutroRunning()) return;
+    int left = CurrentLevel->CountTableau();
+    if (left <= 0 || left * 2 > dealtTableau) return;
+    // Announced between plays, never over a card in flight.
+    if (CurrentLevel->CountMoving(1) > 0 || Banking() || BlockInput ||
+        PlayState.storyItemAnimInProgress)
+        return;
+    newItemChecked = 1;
+    if (auto message = LevelDialogs::GetMidLevelDialog(chapter, hand)) {
+        MessageDialog = message;
+        ShownNewItemMessage = 1;
+        Log("Story: something found in the hand");
+    }
 }
 
 void TGameScreen::OpenGoals() {

@@ -106,12 +106,6 @@ public:
     std::unique_ptr<TLevelCompleteScreen> LevelComplete;
     // Replaces the panel as what follows a hand (tests that only play).
     std::function<void()> HandFinished;
-    // The story's part in a hand, until the story mode exists: on a chapter's first hand,
-    // ChapterStory may start the chapter's story and return true (it then calls
-    // StartIntroAnim when it ends); StartMessage gives the header and body of a hand's start
-    // message, empty for none.
-    std::function<bool(int chapter)> ChapterStory;
-    std::function<std::pair<std::string, std::string>(int chapter, int hand)> StartMessage;
     // Reports what the screen did, one line each ("Hand started: 1-1", "Hand ended: ...").
     static void Log(const std::string& line);
 
@@ -175,6 +169,8 @@ public:
     void ClearCounters();
     void ClearAll();
     void EndStoryItemRevealed();
+    // The story's find of this hand, once half its tableau is cleared.
+    void ManageNewItemMessage();
     void OpenGoals();
     int ManageToolTip();
 
@@ -224,6 +220,8 @@ private:
     static std::shared_ptr<TButton> MakeButton(const std::string& image, float x, float y,
                                                int useMenuPath, int downMs, float glow);
     void ManageDialogs();
+    // The story mode lets go of this screen's button and hooks.
+    void ReleaseStory();
     void ManageStoryItemReveal();
     void ManagePearls();
     void PlaceEndComboButton();
@@ -241,6 +239,8 @@ private:
     IntroStage introStage = INTRO_FLYING_ON;
     int outroStarted = 0;
     int goalsOfferedThisHand = 0;
+    int dealtTableau = 0;
+    int newItemChecked = 0;
     int comboTipShown = 0;
     float storyItemCounter = 0;
     std::vector<PearlFlight> pearlFlights;

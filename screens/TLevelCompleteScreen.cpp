@@ -12,11 +12,13 @@
 #include "framework/TRandom.h"
 #include "platform/Pixmap.h"
 #include "platform/Wallpaper.h"
+#include "progression/LevelDialogs.h"
 #include "progression/ShopItem.h"
 #include "progression/TGoalsDisplay.h"
 #include "progression/TPlayer.h"
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
+#include "screens/TShopScreen.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/GameFonts.h"
@@ -380,8 +382,7 @@ void TLevelCompleteScreen::ManageTally() {
     if (slideInEnded) {
         SaveProfile();
         ShowGoalCompleteEffect();
-        // A story dialog after this hand would open here (CurrentMessage) once the story
-        // exists.
+        CurrentMessage = LevelDialogs::GetPostLevelDialog(MessageLevel, MessageHand);
         ShowTallyButtons();
     }
 
@@ -627,9 +628,12 @@ void TLevelCompleteScreen::Close() {
     if (revertChapterStatsFlag) RevertChapterStats();
     RestoreEscapeKey();
     if (Player->chapterJustCompleted) {
-        // The chapter's closing story plays here over the play screen once story mode exists;
-        // its end calls ShowNextScreen.
-        ShowNextScreen();
+        if (Play.StartClosingStory) {
+            Say("closing story");
+            Play.StartClosingStory(MessageLevel);
+        } else {
+            ShowNextScreen();
+        }
     } else if (resetChapterFlag && Play.MapScreen) {
         // A restarted chapter begins again from the map.
         GoTo(Play.MapScreen, 0);
@@ -659,6 +663,14 @@ void TLevelCompleteScreen::ShowNextScreen() {
     // or a new item the shop; otherwise the map. Without a map the next hand is dealt.
     bool shop = ShowedLevelEndMessage || (Play.ShownNewItemMessage && Play.ShownNewItemMessage()) ||
                 NewItemDue();
+    // The story has a word for the chapter ahead, said in the shop.
+    ShowShopMessage = 0;
+    if (!gameFinished && LevelDialogs::HasShopLevelDialog(Player->Level)) {
+        ShowShopMessage = 1;
+        shop = true;
+        if (auto* shopScreen = dynamic_cast<TShopScreen*>(Play.ShopScreen))
+            shopScreen->ShowShopMessage = 1;
+    }
     TScreen* next = Play.MapScreen;
     if (gameFinished && Play.FinishedScreen)
         next = Play.FinishedScreen;

@@ -51,6 +51,9 @@ public:
         // 1 when the play screen showed a new shop item's message this chapter.
         std::function<int()> ShownNewItemMessage;
         std::function<void(int)> SetShowStoryOnHand1;
+        // Plays the chapter's closing scene, whose end calls ShowNextScreen; without it the
+        // road goes on at once.
+        std::function<void(int chapter)> StartClosingStory;
         // 1 while the in-game hint screen is open over the panel.
         std::function<int()> HintScreenActive;
         // Where the next or retried hand starts: the redirection fades back into it.

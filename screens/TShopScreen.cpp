@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cards/ShopItemID.h"
 #include "cards/THUDPowerup.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
@@ -14,6 +15,7 @@
 #include "framework/TSoundBank.h"
 #include "platform/Keys.h"
 #include "platform/Wallpaper.h"
+#include "progression/LevelDialogs.h"
 #include "progression/ShopItem.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
@@ -103,10 +105,15 @@ void TShopScreen::Start() {
 }
 
 void TShopScreen::PostFadeIn() {
-    if (!ShowShopMessage || !ShopMessage) return;
+    if (!ShowShopMessage || !Player) return;
+    // Chapter 2's word is about the gift fan: once it is taken there is nothing to say.
+    if (Player->Level == 2 && SaveData && SaveData->IsPurchased(SHOP_FAN1)) return;
     ShowShopMessage = 0;
-    auto [header, body] = ShopMessage(Player ? Player->Unlocked : 1);
-    if (!body.empty()) MessageDialog = CreateShopDialog(header, body);
+    if (auto message = LevelDialogs::GetShopLevelDialog(Player->Level, 0)) {
+        MessageDialog = message;
+        std::printf("Shop: message for chapter %d\n", Player->Level);
+        std::fflush(stdout);
+    }
 }
 
 void TShopScreen::Kill() {

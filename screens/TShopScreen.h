@@ -48,9 +48,7 @@ public:
     TParticleList Sparkles;
     // Where the shop leads.
     TScreen* MapScreen = nullptr;
-    // The chapter's shop message, from the story once it exists: header and body, or empty.
-    std::function<std::pair<std::string, std::string>(int chapter)> ShopMessage;
-    // Set by the hand-complete panel when the chapter has a shop message to show.
+    // Set by the hand-complete panel when the story has a word for the chapter ahead.
     int ShowShopMessage = 0;
 
     // The room and strip pictures of every item, once.

@@ -133,22 +133,55 @@ std::shared_ptr<TDialogYesNo> CreateExitDialog() {
     return d;
 }
 
+namespace {
+
+// A picture at the dialog's left, the body wrapped in the room to its right. leftX is where the
+// picture's centre sits from the dialog's left edge (a message's vignette overlaps the frame).
+constexpr int PICTURE_TEXT_GAP = 20;
+constexpr int PICTURE_RIGHT_MARGIN = 60;
+
+void BesidePicture(TDialog& d, const std::shared_ptr<TGameImage>& picture, int leftX) {
+    if (!picture || !d.Background) return;
+    int textLeft = leftX + picture->w / 2 + PICTURE_TEXT_GAP;
+    int textRight = d.Background->w - PICTURE_RIGHT_MARGIN;
+    d.Picture = picture;
+    d.SetWordWrap(textRight - textLeft);
+    d.CaptionOffsetX = (textLeft + textRight) / 2 - d.Background->w / 2;
+}
+
+void PlacePicture(TDialog& d, int leftX) {
+    if (!d.Picture) return;
+    d.PictureX = d.x + leftX;
+    d.PictureY = d.y + d.h / 2 - 6;
+}
+
+constexpr int MESSAGE_PICTURE_X = 40;
+constexpr int CHARACTER_PICTURE_X = 120;
+
+}  // namespace
+
+std::shared_ptr<TDialogOK> CreatePictureMessageDialog(const std::string& header,
+                                                      const std::string& body,
+                                                      const std::shared_ptr<TGameImage>& picture,
+                                                      const std::string& activateSound) {
+    auto d = OKDialog("Dialogs/MessageDialog.png", header, body);
+    BesidePicture(*d, picture, MESSAGE_PICTURE_X);
+    Finish(*d, activateSound);
+    PlacePicture(*d, MESSAGE_PICTURE_X);
+    return d;
+}
+
 std::shared_ptr<TDialogOK> CreateCharacterDialog(const std::string& header, const std::string& body,
-                                                 const std::string& picture) {
+                                                 const std::shared_ptr<TGameImage>& portrait,
+                                                 const std::string& activateSound) {
     auto d = OKDialog("Dialogs/Character Dialog.png", header, body);
+    BesidePicture(*d, portrait, CHARACTER_PICTURE_X);
     d->CalcSize();
     int lines = d->Caption->TotalLines;
     d->CaptionOffsetY = 16 * lines - 11;
     if (lines >= 6) d->Caption->SetLineGap(29);
-    if (!picture.empty()) {
-        std::string folder = Game ? Game->ImagePath : std::string();
-        d->Picture = TGameImage::Create(folder + picture, -1, 1);
-    }
-    Finish(*d, "Confirm");
-    if (d->Picture) {
-        d->PictureX = d->x + 90;
-        d->PictureY = d->y + d->h / 2;
-    }
+    Finish(*d, activateSound);
+    PlacePicture(*d, CHARACTER_PICTURE_X);
     return d;
 }
 

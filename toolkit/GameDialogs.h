@@ -23,9 +23,15 @@ std::shared_ptr<TDialogYesNo> CreateQuestionDialog(const std::string& header,
                                                    const std::string& body,
                                                    const std::string& yesKey,
                                                    const std::string& noKey);
-// A character speaking: header and body as texts, with an optional picture image-bank name.
+// A message beside a picture (the story's messages during a hand); no picture, no room kept.
+std::shared_ptr<TDialogOK> CreatePictureMessageDialog(const std::string& header,
+                                                      const std::string& body,
+                                                      const std::shared_ptr<TGameImage>& picture,
+                                                      const std::string& activateSound = "");
+// A character speaking beside their framed portrait.
 std::shared_ptr<TDialogOK> CreateCharacterDialog(const std::string& header, const std::string& body,
-                                                 const std::string& picture = "");
+                                                 const std::shared_ptr<TGameImage>& portrait,
+                                                 const std::string& activateSound = "Confirm");
 // Yes = normal, No = hard.
 std::shared_ptr<TDialogYesNo> CreateChooseDifficultyDialog();
 // The player's name, checked as a profile name when OK is pressed.
