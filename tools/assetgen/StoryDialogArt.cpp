@@ -15,8 +15,8 @@ constexpr double kPi = 3.14159265358979323846;
 // The bubble's body inside its 500 x 180 picture (tail side on the left), and where the tail
 // leaves it. The game writes its lines in x 45..455, y 48..165 and the name on the plaque
 // centred at (150, 22).
-constexpr double kBodyX = 26, kBodyY = 16, kBodyW = 466, kBodyH = 156, kBodyR = 22;
-constexpr double kTailTop = 110, kTailBottom = 146;
+constexpr double kBodyX = 34, kBodyY = 16, kBodyW = 460, kBodyH = 156, kBodyR = 20;
+constexpr double kTailTop = 102, kTailBottom = 150;
 constexpr double kPlaqueX = 150, kPlaqueY = 22, kPlaqueW = 240, kPlaqueH = 32;
 
 // The vignette's round field and rim.
@@ -40,8 +40,8 @@ void BubblePath(cairo_t* cr) {
     cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
     // The tail curls out of the left edge and points down towards the speaker.
     cairo_line_to(cr, x, kTailBottom);
-    cairo_curve_to(cr, x - 3, 157, 15, 166, 5, 172);
-    cairo_curve_to(cr, 22, 162, x + 3, 138, x, kTailTop);
+    cairo_curve_to(cr, x - 4, 160, 18, 170, 4, 177);
+    cairo_curve_to(cr, 12, 160, x - 4, 128, x, kTailTop);
     cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
     cairo_close_path(cr);
 }
@@ -63,9 +63,9 @@ void Script(const Painter& p, Random& rng, double x0, double x1, double y, doubl
         if (x + letters * step > x1) break;
         cairo_move_to(cr, x, y);
         for (int i = 0; i < letters; ++i) {
-            const bool tall = rng.Unit() < 0.22;
+            const bool tall = rng.Unit() < 0.18;
             const double top = y - h * (tall ? 2.1 : 1.0);
-            const double lean = h * 0.35;
+            const double lean = h * 0.6;
             cairo_curve_to(cr, x + step * 0.2 + lean, top, x + step * 0.75 + lean, top,
                            x + step * 0.4, y - h * 0.2);
             cairo_curve_to(cr, x + step * 0.3, y + h * 0.05, x + step * 0.8, y + h * 0.1, x + step,
@@ -148,7 +148,7 @@ Canvas StoryDialogArt::Bubble(bool right) const {
     cairo_translate(cr, 2, 3);
     for (int i = 5; i >= 0; --i) {
         BubblePath(cr);
-        cairo_set_line_width(cr, i * 1.6);
+        cairo_set_line_width(cr, i * 1.2);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_source_rgba(cr, 0.12, 0.05, 0.02, 0.07);
         cairo_fill_preserve(cr);
@@ -315,7 +315,7 @@ void StoryDialogArt::Fan(const Painter& p, bool lace) const {
     cairo_save(cr);
     cairo_translate(cr, 2.5, 3.5);
     cairo_move_to(cr, cx, cy);
-    cairo_arc(cr, cx, cy, r + (lace ? 4 : 0), d0, d1);
+    cairo_arc(cr, cx, cy, r + (lace ? 5 : 0), d0, d1);
     cairo_close_path(cr);
     cairo_set_source_rgba(cr, 0.2, 0.1, 0.05, 0.18);
     cairo_fill(cr);
@@ -326,7 +326,7 @@ void StoryDialogArt::Fan(const Painter& p, bool lace) const {
         for (int i = 0; i <= n; ++i) {
             const double t = d0 + (d1 - d0) * i / n;
             const auto [x, y] = at(t, r + 1);
-            Circle(cr, x, y, 3.4);
+            Circle(cr, x, y, 4.2);
         }
         cairo_move_to(cr, cx, cy);
         cairo_arc(cr, cx, cy, r + 1, d0, d1);
@@ -335,14 +335,14 @@ void StoryDialogArt::Fan(const Painter& p, bool lace) const {
         cairo_fill(cr);
         for (int i = 0; i <= n; ++i) {
             const double t = d0 + (d1 - d0) * i / n;
-            const auto [x, y] = at(t, r + 2);
+            const auto [x, y] = at(t, r + 2.6);
             Circle(cr, x, y, 0.9);
         }
         p.Color(Palette::Silver.Darker(0.15), 0.8);
         cairo_fill(cr);
         for (int i = 0; i < n; ++i) {
             const double t = d0 + (d1 - d0) * (i + 0.5) / n;
-            const auto [x, y] = at(t, r + 3.2);
+            const auto [x, y] = at(t, r + 4.6);
             Circle(cr, x, y, 0.7);
         }
         cairo_fill(cr);
@@ -455,8 +455,8 @@ void StoryDialogArt::Cupid(const Painter& p) const {
     cairo_t* cr = p.Cr();
     const double cx = 52, cy = 44;
     // Ivory lightly gilded, on a gilt bracket: the little Cupid of the ballroom.
-    const Rgb body = Palette::Ivory.Mix(Palette::GoldLight, 0.35).Lighter(0.15);
-    const Rgb shade = Palette::Ivory.Mix(Palette::Gold, 0.45).Darker(0.12);
+    const Rgb body = Palette::Ivory.Mix(Palette::GoldLight, 0.6);
+    const Rgb shade = Palette::Ivory.Mix(Palette::Gold, 0.75).Darker(0.1);
     SoftEllipse(p, cx + 4, cy + 10, 32, 40, 0.18);
     auto outline = [&]() {
         cairo_set_line_width(cr, 0.9);
@@ -567,7 +567,7 @@ void StoryDialogArt::Cupid(const Painter& p) const {
 void StoryDialogArt::Necklace(const Painter& p) const {
     cairo_t* cr = p.Cr();
     // Velvet cushion, its sides gently drawn in, with gilt piping and tassels.
-    const double l = 14, t = 22, rgt = 86, b = 84;
+    const double l = 19, t = 27, rgt = 81, b = 79;
     SoftEllipse(p, 52, 56, 40, 36, 0.35);
     auto cushion = [&]() {
         cairo_move_to(cr, l, t);
@@ -605,7 +605,7 @@ void StoryDialogArt::Necklace(const Painter& p) const {
     }
     // The string of pearls lies in a loop, clasp at the top, the drop at the foot.
     const int n = 30;
-    const double ex = 50, ey = 48, rx = 27, ry = 21;
+    const double ex = 50, ey = 47, rx = 24, ry = 18;
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < n; ++i) {
             const double a = -kPi / 2 + (i + 0.5) * 2 * kPi / n;
@@ -941,9 +941,9 @@ bool StoryDialogArt::Preview(const FontLibrary& fonts, const std::string& outPng
     p.Radial(w / 2.0, h * 0.4, 10, w * 0.7, {{0, Palette::Navy}, {1, Palette::NavyDeep}}, {1, 1});
     cairo_paint(cr);
     // The two bubbles with sample lines where the game writes them.
-    const char* lines[3] = {"My dear, Lady Rosewick's ball is but a fortnight away,",
-                            "and you have not a single thing to wear. We must go",
-                            "to town at once, before the best silks are gone!"};
+    const char* lines[3] = {"My dear, Lady Rosewick's ball is a fortnight away,",
+                            "and you have not a thing to wear. We must go to",
+                            "town at once, before the best silks are gone!"};
     for (int side = 0; side < 2; ++side) {
         const double x0 = 30 + side * 620, y0 = 30;
         const Canvas bubble = art.Bubble(side == 1);
