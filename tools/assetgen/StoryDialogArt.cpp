@@ -209,9 +209,8 @@ Canvas StoryDialogArt::Bubble(bool right) const {
     p.Linear(0, py, 0, py + kPlaqueH, {{0, Palette::Ivory.Lighter(0.5)}, {1, Palette::Parchment}});
     cairo_fill(cr);
     p.GoldFrame(px, py, kPlaqueW, kPlaqueH, kPlaqueH / 2, 3);
-    Canvas finished = std::move(canvas);
-    Grain(finished, right ? 8802 : 8801);
-    return finished;
+    Grain(canvas, right ? 8802 : 8801);
+    return canvas;
 }
 
 void StoryDialogArt::Invitation(const Painter& p) const {
@@ -932,8 +931,9 @@ void StoryDialogArt::Generate() {
 
 bool StoryDialogArt::Preview(const FontLibrary& fonts, const std::string& outPng,
                              const std::string& dataDir, std::string& error) {
-    AssetWriter unused(std::string{});
-    const StoryDialogArt art(fonts, unused);
+    // Only the drawing is needed here; nothing is written through the art's writer.
+    AssetWriter nowhere(std::string{});
+    const StoryDialogArt art(fonts, nowhere);
     const int w = 1260, h = 830;
     Canvas screen(w, h);
     Painter p(screen.Cr(), fonts);
