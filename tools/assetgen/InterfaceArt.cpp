@@ -120,21 +120,7 @@ void InterfaceArt::Dialog(const std::string& rel, int w, int h, int style) {
 }
 
 void InterfaceArt::DialogPieces() {
-    // Story dialogs are built from a left cap, a right cap and a speech pointer.
-    for (int side = 0; side < 2; ++side) {
-        const int w = 48, h = 200;
-        Canvas canvas(w, h);
-        Painter p(canvas.Cr(), fonts);
-        cairo_t* cr = canvas.Cr();
-        const double x = side == 0 ? 4 : -60;
-        p.RoundRectPath(x, 4, 104, h - 8, 22);
-        p.Linear(0, 0, 0, h, {{0, Palette::Parchment.Lighter(0.3)}, {1, Palette::ParchmentDark}});
-        cairo_fill(cr);
-        p.GoldFrame(x, 4, 104, h - 8, 22, 4);
-        p.Rose(side == 0 ? 18 : w - 18, h / 2.0, 8, Palette::Rose);
-        out.Png(canvas,
-                side == 0 ? "graphics/Dialogs/DialogLeft.png" : "graphics/Dialogs/DialogRight.png");
-    }
+    // The speech pointer of the story's dialogs; the bubbles are StoryDialogArt's.
     Canvas tri(40, 32);
     Painter p(tri.Cr(), fonts);
     cairo_t* cr = tri.Cr();

@@ -5,6 +5,7 @@
 //   assetgen --title-preview <out.png> <datadir> lay the title scene's layers together
 //   assetgen --map-preview <out.png> <datadir> [whole] the map screen's pieces together
 //   assetgen --room-preview <out.png> <datadir> [none|half|all]  the shop's room, furnished
+//   assetgen --story-dialog-preview <out.png> [datadir]  speech bubbles and dialog pictures
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,6 +21,7 @@
 #include "MapArt.h"
 #include "ParticleArt.h"
 #include "RoomArt.h"
+#include "StoryDialogArt.h"
 #include "StoryItemArt.h"
 #include "TitleArt.h"
 
@@ -39,6 +41,7 @@ int Generate(const std::string& dataDir, bool printInventory) {
     ParticleArt(fonts, out).Generate();
     HudArt(fonts, out).Generate();
     InterfaceArt(fonts, out).Generate();
+    StoryDialogArt(fonts, out).Generate();
     BackgroundArt(fonts, out).Generate();
     TitleArt(fonts, out).Generate();
     MapArt(fonts, out).Generate();
@@ -97,12 +100,23 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (first == "--story-dialog-preview" && (argc == 3 || argc == 4)) {
+        FontLibrary fonts;
+        std::string error;
+        const std::string dataDir = argc == 4 ? argv[3] : "";
+        if (!fonts.Load(error) || !StoryDialogArt::Preview(fonts, argv[2], dataDir, error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     std::fprintf(stderr,
                  "usage: assetgen <datadir>\n"
                  "       assetgen --inventory <datadir>\n"
                  "       assetgen --contact-sheet <out.png> <datadir> [folder-prefix] [zoom]\n"
                  "       assetgen --title-preview <out.png> <datadir>\n"
                  "       assetgen --map-preview <out.png> <datadir> [whole]\n"
-                 "       assetgen --room-preview <out.png> <datadir> [none|half|all]\n");
+                 "       assetgen --room-preview <out.png> <datadir> [none|half|all]\n"
+                 "       assetgen --story-dialog-preview <out.png> [datadir]\n");
     return 2;
 }
