@@ -17,12 +17,12 @@ std::vector<LevelDialogInfo> rows;
 // Who speaks when a chapter's story item is found (items 1..10), and who has a word in the
 // shop as chapters 2..20 open; each is shown framed beside the words.
 const std::array<const char*, 10> STORY_ITEM_SPEAKERS = {
-    "Kitty", "Edmund", "Polly", "Mama", "Lavinia", "Edmund", "Kitty", "Polly", "LadyRosewick", "Mama",
+    "Mama", "Edmund", "LadyRosewick", "Polly", "Edmund", "Mama", "Kitty", "Polly", "Bella", "Kitty",
 };
 const std::array<const char*, 19> SHOP_SPEAKERS = {
-    "Mama",    "Kitty",        "LadyRosewick", "Mama",  "Kitty",  "Edmund", "Polly",
-    "Edmund",  "LadyRosewick", "Polly",        "Kitty", "Mama",   "Polly",  "Kitty",
-    "Lavinia", "Polly",        "Edmund",       "Mama",  "LadyRosewick",
+    "Mama",  "Kitty", "Mama",  "LadyRosewick", "Edmund",  "Kitty",  "Polly",
+    "LadyRosewick", "Mama", "Polly", "Lavinia", "Kitty", "Mama",  "Polly",
+    "Edmund", "Lavinia", "Edmund", "LadyRosewick", "Lavinia",
 };
 
 std::string FrameOf(const std::string& character) {

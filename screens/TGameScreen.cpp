@@ -492,7 +492,8 @@ void TGameScreen::Logic() {
 }
 
 void TGameScreen::SpecificKeys() {
-    if (MenuDialog || (Player && Player->DeathCounter > 0) || Game->Fading()) return;
+    if (MenuDialog || StoryMode.enabled || (Player && Player->DeathCounter > 0) || Game->Fading())
+        return;
     // A quick chord may press and release Ctrl within one tick: a hit counts as held.
     using namespace platform::keys;
     bool ctrl = KeyDown(CONTROL) || KeyDown(LCONTROL) || KeyDown(RCONTROL) ||

@@ -133,6 +133,22 @@ play_from_title() {
     wait_output "Map: chapter" 5
   fi
 }
+# skip_story N: once the N-th scene of the run has faded in, Escape skips it.
+skip_story() {
+  local n=$1
+  for _ in $(seq 1 100); do
+    [ "$(grep -c "^Story: chapter" "$WORK/game.out")" -ge "$n" ] && break
+    sleep 0.1
+  done
+  [ "$(grep -c "^Story: chapter" "$WORK/game.out")" -ge "$n" ] || fail "scene $n never began"
+  sleep 0.8  # nothing skips a scene before it has faded in
+  key Escape
+  for _ in $(seq 1 50); do
+    [ "$(grep -c "^Story: scene skipped" "$WORK/game.out")" -ge "$n" ] && return 0
+    sleep 0.1
+  done
+  fail "scene $n was not skipped"
+}
 # leave_from_title: Escape asks, Yes leaves; waits for the end.
 leave_from_title() {
   # Escape during a fade only ends the fade, so press again until the question opens.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The road between chapters in the real window: a new player plays chapter 1's two hands
-# (ended with the developer's Ctrl+J), is led to the shop and kept there until the gift fan is
-# taken, goes to the map where chapter 2 is open, chooses it, watches the zoom and plays its
-# first hand with the fan on the heroine. A second run with every item bought shows the room
-# furnished. SHOTS=folder keeps screenshots of the map, the shop (empty and furnished), the
-# purchase dialog, the eye view, the zoom and the hand.
+# The road between chapters in the real window: a new player skips chapter 1's opening scene,
+# plays its two hands (ended with the developer's Ctrl+J), sees the closing scene begin and
+# skips it, is led to the shop, where the story has a word, and kept there until the gift fan
+# is taken, goes to the map where chapter 2 is open, chooses it, watches the zoom, skips its
+# opening scene and plays its first hand with the fan on the heroine. A second run with every
+# item bought shows the room furnished. SHOTS=folder keeps screenshots of the closing scene,
+# the map, the shop (empty, with its message, and furnished), the purchase dialog, the eye
+# view, the zoom and the hand.
 source "$(dirname "$0")/lib.sh"
 export ROSEWICK_START=title  # the normal start; Ctrl+J needs a developer build
 export ROSEWICK_SEED=20261213
@@ -31,11 +33,21 @@ continue_past_loading
 new_player "Rosa"
 play_from_title
 wait_output "Hand started: 1-1" 15
+skip_story 1
 end_hand 1
 wait_output "Hand started: 1-2" 15
 end_hand 2
+# The chapter's closing scene plays over the empty table before the road goes on.
+wait_output "Story: chapter 1 closing scene" 15
+sleep 2
+shot closing-scene
+skip_story 2
 wait_output "next: shop" 15
 wait_output "Screen started: shop" 10
+wait_output "Shop: message for chapter 2" 10
+sleep 1
+shot shop-message
+key Return
 sleep 1
 shot shop-empty
 key Escape  # not without the fan
@@ -65,6 +77,7 @@ wait_output "Map: chapter 2 chosen" 5
 sleep 0.3
 shot zoom
 wait_output "Hand started: 2-1" 15
+skip_story 3
 sleep 3
 shot hand-with-fan
 kill -TERM "$GAME_PID"

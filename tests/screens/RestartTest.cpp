@@ -17,12 +17,14 @@
 #include "framework/AssetBanks.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
+#include "framework/TGameText.h"
 #include "platform/AudioDevice.h"
 #include "platform/Event.h"
 #include "platform/Keys.h"
 #include "progression/ProgressionModule.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
+#include "progression/TStoryMode.h"
 #include "screens/TLevelCompleteScreen.h"
 #include "screens/TProgram.h"
 #include "tests/TestSupport.h"
@@ -104,7 +106,7 @@ protected:
                 chosen = true;
             }
         }
-        for (int i = 0; i < 4000 && !Playing(); ++i) Tick();
+        ASSERT_NO_FATAL_FAILURE(AwaitHand());
         ASSERT_TRUE(Playing()) << "never reached the hand: "
                                << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "none")
                                << " fade " << Game->GameFade.Active << " intro "
@@ -134,7 +136,16 @@ protected:
 
     bool Playing() const {
         auto* play = program->GameScreen();
-        return Game->CurrentTScreen == play && !play->IntroRunning() && !Game->GameFade.Active;
+        return Game->CurrentTScreen == play && !play->IntroRunning() && !StoryMode.enabled &&
+               !Game->GameFade.Active;
+    }
+    // Ticks until the hand is the player's, skipping a chapter's opening scene once it plays.
+    void AwaitHand() {
+        for (int i = 0; i < 6000 && !Playing(); ++i) {
+            if (StoryMode.Playing()) pushed::Key(platform::keys::ESCAPE);
+            Tick();
+        }
+        ASSERT_TRUE(Playing());
     }
     // One logic tick of the frame loop, and now and then a drawn frame.
     int Tick() {
@@ -234,7 +245,7 @@ TEST_F(RestartTest, ANewPlayerGoesFromChapterOneThroughTheShopAndTheMapToChapter
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_EQ(Player->Level, 1);
     ASSERT_NO_FATAL_FAILURE(EndHandAndGoOn());
-    ASSERT_NO_FATAL_FAILURE(Await([&] { return Playing(); }));
+    ASSERT_NO_FATAL_FAILURE(AwaitHand());
     EXPECT_EQ(SaveData->hand, 2);
     ASSERT_NO_FATAL_FAILURE(EndHandAndGoOn());
 
@@ -242,6 +253,12 @@ TEST_F(RestartTest, ANewPlayerGoesFromChapterOneThroughTheShopAndTheMapToChapter
     TShopScreen* shop = program->ShopScreen();
     ASSERT_NO_FATAL_FAILURE(Await([&] { return On(shop); }));
     EXPECT_EQ(Player->Unlocked, 2);
+    // The story's word for the new chapter comes first.
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return shop->MessageDialog != nullptr; }));
+    EXPECT_EQ(shop->MessageDialog->Caption->Text, GameText.FindString("ShopMessage1"));
+    ASSERT_NO_FATAL_FAILURE(Settle(*shop->MessageDialog));
+    pushed::Key(platform::keys::ENTER);
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return !shop->MessageDialog; }));
     pushed::Key(platform::keys::ESCAPE);
     ASSERT_NO_FATAL_FAILURE(Await([&] { return shop->MessageDialog != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(Settle(*shop->MessageDialog));
@@ -264,7 +281,7 @@ TEST_F(RestartTest, ANewPlayerGoesFromChapterOneThroughTheShopAndTheMapToChapter
     for (int i = 0; i < 200; ++i) Tick();
     pushed::Key(platform::keys::ENTER);
     ASSERT_NO_FATAL_FAILURE(Await([&] { return map->ZoomIn == 0; }));
-    ASSERT_NO_FATAL_FAILURE(Await([&] { return Playing(); }));
+    ASSERT_NO_FATAL_FAILURE(AwaitHand());
     EXPECT_EQ(Player->Level, 2);
     EXPECT_EQ(SaveData->hand, 1);
     EXPECT_TRUE(SaveData->IsPurchased(SHOP_FAN1)) << "the fan is the heroine's in play";
