@@ -30,8 +30,10 @@ struct Person {
     double headScale;
     double bodyX, nearW, farW;
     Rgb skin, hairColour, eyes, lips, gown, trim, extra;
-    double blush, smile, asym, open, lid, brow, plump, jaw, age;
-    bool freckles, gloves;
+    // Blush, smile (0..1), one-sided smile, open mouth, lowered lids, raised far brow,
+    // plump cheeks, a man's jaw, the years.
+    double blush = 0, smile = 0, asym = 0, open = 0, lid = 0, brow = 0, plump = 0, jaw = 0, age = 0;
+    bool freckles = false, gloves = false;
 };
 
 const Rgb kLilac{0.720, 0.600, 0.800};
@@ -39,188 +41,140 @@ const Rgb kPlum{0.430, 0.150, 0.360};
 
 const std::vector<Person>& Cast() {
     static const std::vector<Person> cast = {
-        {"Bella",
-         Hair::Rose,
-         Dress::Evening,
-         {200, 106},
-         1.0,
-         190,
-         100,
-         78,
-         Palette::Skin,
-         Palette::Ink.Lighter(0.1),
-         {0.36, 0.22, 0.12},
-         {0.80, 0.36, 0.40},
-         Palette::Rose.Lighter(0.12),
-         Palette::Gold,
-         Palette::Rose.Lighter(0.2),
-         0.35,
-         0.7,
-         0,
-         0,
-         0,
-         0,
-         0,
-         0,
-         0,
-         false,
-         true},
-        {"Mama",
-         Hair::LaceCap,
-         Dress::Day,
-         {200, 110},
-         1.02,
-         190,
-         112,
-         86,
-         {0.97, 0.83, 0.74},
-         {0.56, 0.48, 0.43},
-         {0.36, 0.24, 0.14},
-         {0.78, 0.42, 0.42},
-         {0.66, 0.66, 0.70},
-         Palette::Ivory,
-         kLilac,
-         0.45,
-         0.8,
-         0,
-         0,
-         0,
-         0,
-         1,
-         0,
-         0.45,
-         false,
-         false},
-        {"Kitty",
-         Hair::Curls,
-         Dress::Evening,
-         {200, 108},
-         0.98,
-         190,
-         98,
-         76,
-         {0.99, 0.86, 0.77},
-         {0.66, 0.30, 0.14},
-         {0.30, 0.50, 0.30},
-         {0.86, 0.40, 0.42},
-         {0.98, 0.88, 0.48},
-         {0.30, 0.56, 0.36},
-         {0.30, 0.56, 0.36},
-         0.45,
-         1.0,
-         0,
-         1,
-         0,
-         0,
-         0,
-         0,
-         0,
-         true,
-         false},
-        {"Edmund",
-         Hair::Brutus,
-         Dress::Tailcoat,
-         {200, 104},
-         1.04,
-         188,
-         120,
-         92,
-         {0.96, 0.82, 0.70},
-         {0.48, 0.25, 0.12},
-         {0.36, 0.44, 0.54},
-         {0.74, 0.46, 0.44},
-         {0.14, 0.20, 0.40},
-         {0.88, 0.76, 0.52},
-         Palette::White,
-         0.12,
-         0.4,
-         0,
-         0,
-         0,
-         0,
-         0,
-         1,
-         0,
-         false,
-         false},
-        {"Lavinia",
-         Hair::Feather,
-         Dress::Evening,
-         {200, 114},
-         0.98,
-         190,
-         100,
-         78,
-         {0.98, 0.87, 0.80},
-         {0.90, 0.72, 0.36},
-         {0.30, 0.45, 0.68},
-         {0.78, 0.30, 0.36},
-         {0.08, 0.50, 0.32},
-         Palette::Gold,
-         Palette::White,
-         0.2,
-         0.35,
-         1,
-         0,
-         0.3,
-         0.4,
-         0,
-         0,
-         0,
-         false,
-         true},
-        {"LadyRosewick",
-         Hair::Turban,
-         Dress::Dowager,
-         {200, 124},
-         0.98,
-         190,
-         104,
-         80,
-         {0.96, 0.84, 0.78},
-         {0.86, 0.86, 0.90},
-         {0.42, 0.44, 0.46},
-         {0.70, 0.40, 0.44},
-         {0.13, 0.10, 0.13},
-         kPlum,
-         kPlum.Lighter(0.3),
-         0.2,
-         0.45,
-         0.6,
-         0,
-         0.15,
-         0.6,
-         0,
-         0,
-         1,
-         false,
-         false},
-        {"Polly",
-         Hair::MobCap,
-         Dress::Working,
-         {200, 112},
-         1.0,
-         190,
-         104,
-         82,
-         {0.98, 0.82, 0.72},
-         {0.62, 0.46, 0.28},
-         {0.28, 0.46, 0.66},
-         {0.84, 0.42, 0.40},
-         {0.47, 0.55, 0.64},
-         Palette::Ivory,
-         {0.36, 0.44, 0.54},
-         0.65,
-         0.85,
-         0,
-         0,
-         0,
-         0,
-         0,
-         0,
-         0.1,
-         false,
-         false},
+        {.id = "Bella",
+         .hair = Hair::Rose,
+         .dress = Dress::Evening,
+         .head = {200, 104},
+         .headScale = 1.06,
+         .bodyX = 190,
+         .nearW = 110,
+         .farW = 86,
+         .skin = Palette::Skin,
+         .hairColour = Palette::Ink.Lighter(0.1),
+         .eyes = {0.36, 0.22, 0.12},
+         .lips = {0.80, 0.36, 0.40},
+         .gown = Palette::Rose.Lighter(0.12),
+         .trim = Palette::Gold,
+         .extra = Palette::Rose.Lighter(0.2),
+         .blush = 0.35,
+         .smile = 0.7,
+         .gloves = true},
+        {.id = "Mama",
+         .hair = Hair::LaceCap,
+         .dress = Dress::Day,
+         .head = {200, 106},
+         .headScale = 1.08,
+         .bodyX = 190,
+         .nearW = 124,
+         .farW = 96,
+         .skin = {0.97, 0.83, 0.74},
+         .hairColour = {0.56, 0.48, 0.43},
+         .eyes = {0.36, 0.24, 0.14},
+         .lips = {0.78, 0.42, 0.42},
+         .gown = {0.66, 0.66, 0.70},
+         .trim = Palette::Ivory,
+         .extra = kLilac,
+         .blush = 0.45,
+         .smile = 0.8,
+         .plump = 1,
+         .age = 0.45},
+        {.id = "Kitty",
+         .hair = Hair::Curls,
+         .dress = Dress::Evening,
+         .head = {200, 106},
+         .headScale = 1.05,
+         .bodyX = 190,
+         .nearW = 108,
+         .farW = 84,
+         .skin = {0.99, 0.86, 0.77},
+         .hairColour = {0.66, 0.30, 0.14},
+         .eyes = {0.30, 0.50, 0.30},
+         .lips = {0.86, 0.40, 0.42},
+         .gown = {0.98, 0.88, 0.48},
+         .trim = {0.30, 0.56, 0.36},
+         .extra = {0.30, 0.56, 0.36},
+         .blush = 0.45,
+         .smile = 1.0,
+         .open = 1,
+         .freckles = true},
+        {.id = "Edmund",
+         .hair = Hair::Brutus,
+         .dress = Dress::Tailcoat,
+         .head = {200, 102},
+         .headScale = 1.08,
+         .bodyX = 188,
+         .nearW = 128,
+         .farW = 100,
+         .skin = {0.96, 0.82, 0.70},
+         .hairColour = {0.48, 0.25, 0.12},
+         .eyes = {0.36, 0.44, 0.54},
+         .lips = {0.74, 0.46, 0.44},
+         .gown = {0.14, 0.20, 0.40},
+         .trim = {0.88, 0.76, 0.52},
+         .extra = Palette::White,
+         .blush = 0.12,
+         .smile = 0.4,
+         .jaw = 1},
+        {.id = "Lavinia",
+         .hair = Hair::Feather,
+         .dress = Dress::Evening,
+         .head = {200, 116},
+         .headScale = 1.05,
+         .bodyX = 190,
+         .nearW = 110,
+         .farW = 86,
+         .skin = {0.98, 0.87, 0.80},
+         .hairColour = {0.90, 0.72, 0.36},
+         .eyes = {0.30, 0.45, 0.68},
+         .lips = {0.78, 0.30, 0.36},
+         .gown = {0.08, 0.50, 0.32},
+         .trim = Palette::Gold,
+         .extra = Palette::White,
+         .blush = 0.2,
+         .smile = 0.35,
+         .asym = 1,
+         .lid = 0.3,
+         .brow = 0.4,
+         .gloves = true},
+        {.id = "LadyRosewick",
+         .hair = Hair::Turban,
+         .dress = Dress::Dowager,
+         .head = {200, 124},
+         .headScale = 1.04,
+         .bodyX = 190,
+         .nearW = 114,
+         .farW = 88,
+         .skin = {0.96, 0.84, 0.78},
+         .hairColour = {0.86, 0.86, 0.90},
+         .eyes = {0.42, 0.44, 0.46},
+         .lips = {0.70, 0.40, 0.44},
+         .gown = {0.13, 0.10, 0.13},
+         .trim = kPlum,
+         .extra = kPlum.Lighter(0.3),
+         .blush = 0.2,
+         .smile = 0.45,
+         .asym = 0.6,
+         .lid = 0.15,
+         .brow = 0.6,
+         .age = 1},
+        {.id = "Polly",
+         .hair = Hair::MobCap,
+         .dress = Dress::Working,
+         .head = {200, 108},
+         .headScale = 1.06,
+         .bodyX = 190,
+         .nearW = 114,
+         .farW = 90,
+         .skin = {0.98, 0.82, 0.72},
+         .hairColour = {0.62, 0.46, 0.28},
+         .eyes = {0.28, 0.46, 0.66},
+         .lips = {0.84, 0.42, 0.40},
+         .gown = {0.47, 0.55, 0.64},
+         .trim = Palette::Ivory,
+         .extra = {0.36, 0.44, 0.54},
+         .blush = 0.65,
+         .smile = 0.85,
+         .age = 0.1},
     };
     return cast;
 }
@@ -274,12 +228,12 @@ Pt OnCurve(Pt a, Pt c, Pt b, double t) {
 }
 
 // The outline of a tapering band along the curve a-c-b, w0 wide at a and w1 at b, with a
-// round end at b when rounded.
-void TaperPath(cairo_t* cr, Pt a, Pt c, Pt b, double w0, double w1, bool rounded) {
+// round end at b when rounded; from starts it part of the way along.
+void TaperPath(cairo_t* cr, Pt a, Pt c, Pt b, double w0, double w1, bool rounded, double from = 0) {
     const int steps = 18;
     std::vector<Pt> left, right;
     for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
+        const double t = from + (1 - from) * i / steps;
         const Pt q = OnCurve(a, c, b, t);
         const Pt q1 = OnCurve(a, c, b, std::max(0.0, t - 0.01));
         const Pt q2 = OnCurve(a, c, b, std::min(1.0, t + 0.01));
@@ -302,15 +256,28 @@ void TaperPath(cairo_t* cr, Pt a, Pt c, Pt b, double w0, double w1, bool rounded
     cairo_close_path(cr);
 }
 
-// A rounded limb or sleeve, lit from the right, where the figure looks.
-void Limb(const Painter& p, Pt a, Pt c, Pt b, double w0, double w1, const Rgb& col) {
+// A rounded limb or sleeve from a to b, bowed sideways by bend. The light runs across the
+// whole figure, from the right where it looks, so the pieces of one arm meet without a seam.
+// Starts round at a when capped, else square at from (0..1) along the way.
+void Limb(const Painter& p, double x0, double x1, Pt a, Pt b, double bend, double w0, double w1,
+          const Rgb& col, bool capped = true, double from = 0) {
     cairo_t* cr = p.Cr();
-    TaperPath(cr, a, c, b, w0, w1, true);
-    Circle(cr, a.x, a.y, w0 / 2);
-    const double x0 = std::min({a.x, b.x, c.x}) - w0 / 2;
-    const double x1 = std::max({a.x, b.x, c.x}) + w0 / 2;
-    p.Linear(x0, 0, x1, 0, {{0, col.Darker(0.22)}, {0.6, col}, {1, col.Lighter(0.22)}});
-    cairo_fill(cr);
+    const double len = std::max(1e-6, std::hypot(b.x - a.x, b.y - a.y));
+    const Pt c{(a.x + b.x) / 2 - (b.y - a.y) / len * bend,
+               (a.y + b.y) / 2 + (b.x - a.x) / len * bend};
+    // The cap is filled on its own: overlapping the band in the other direction it would
+    // leave a hole.
+    for (int part = capped ? 0 : 1; part < 2; ++part) {
+        if (part == 0) {
+            Circle(cr, a.x, a.y, w0 / 2);
+        } else {
+            TaperPath(cr, a, c, b, w0, w1, true, from);
+        }
+        p.Linear(
+            x0, 0, x1, 0,
+            {{0, col.Darker(0.32)}, {0.45, col}, {0.8, col.Lighter(0.2)}, {1, col.Darker(0.06)}});
+        cairo_fill(cr);
+    }
 }
 
 // A tapering stroke in one flat colour.
@@ -546,7 +513,7 @@ void Face(const Painter& p, const Person& c) {
     Eye(p, c, -10, 0, 10.5, 5.4, true);
     Eye(p, c, 31, -0.5, 7.2, 5.2, false);
     // Nose.
-    Stroke(p, {13, -2}, {13, 14}, {19, 24}, 1.6, 0.8, c.skin.Darker(0.35), 0.55);
+    Stroke(p, {13, 6}, {14, 16}, {19, 24}, 0.6, 1.6, c.skin.Darker(0.35), 0.45);
     Spot(p, 24, 23, 6, 4.5, Palette::White, 0.3);
     Spot(p, 17, 27, 6, 3, c.skin.Darker(0.4), 0.3);
     cairo_move_to(cr, 14, 27);
@@ -736,7 +703,7 @@ void HairBack(const Painter& p, const Person& c) {
             Ringlets(p, h, -54, -8, 5, 8, 4);
             break;
         case Hair::Feather:
-            Plume(p, {-30, -70}, {-60, -116}, {-104, -100}, 30, Palette::White,
+            Plume(p, {-30, -70}, {-62, -100}, {-104, -84}, 26, Palette::White,
                   Palette::Ivory.Darker(0.06));
             SkullHair(p, h);
             for (int i = 0; i < 5; ++i) {
@@ -872,7 +839,7 @@ void HairFront(const Painter& p, const Person& c) {
                 Stroke(p, {-60 + i * 6.0, y0 + 10}, {-6, y0 - 24 - i * 2}, {46 - i * 6.0, y0 + 2},
                        9, 5, i % 2 ? c.extra : c.trim.Darker(0.25), 0.7);
             }
-            Plume(p, {18, -70}, {14, -112}, {-14, -128}, 20, c.extra.Lighter(0.3), c.trim);
+            Plume(p, {18, -70}, {16, -98}, {-4, -108}, 16, c.extra.Lighter(0.3), c.trim);
             Circle(cr, 20, -62, 8);
             p.GoldSource(12, -70, 28, -54);
             cairo_fill(cr);
@@ -954,7 +921,7 @@ Arms ArmsOf(const Person& c) {
     }
     if (c.dress == Dress::Dowager) {
         return {{Across(c, -0.86), 250}, {Across(c, -0.98), 360}, {x - 8, 418},
-                {Across(c, 0.84), 246},  {Across(c, 1.05), 346},  {Across(c, 0.62), 300}};
+                {Across(c, 0.84), 246},  {Across(c, 1.04), 366},  {Across(c, 0.5), 306}};
     }
     return {{Across(c, -0.86), 250}, {Across(c, -0.98), 362}, {x - 12, 412},
             {Across(c, 0.84), 246},  {Across(c, 1.0), 352},   {x + 14, 402}};
@@ -1042,38 +1009,67 @@ void PuffSleeve(const Painter& p, Pt at, double rx, double ry, const Rgb& col, c
     cairo_stroke(cr);
 }
 
-// The forearms coming together and the hands folded at the waist.
-void FoldedHands(const Painter& p, const Person& c, const Arms& a, const Rgb& nearSleeve,
-                 const Rgb& farSleeve, double cuffFrom) {
-    const Rgb hand = c.gloves ? Palette::Ivory : c.skin;
-    Limb(p, a.farElbow, {a.farElbow.x - 6, a.farHand.y - 4}, a.farHand, 20, 15, farSleeve);
-    Hand(p, {a.farHand.x - 2, a.farHand.y + 2}, 11, kPi * 0.85, hand);
-    Limb(p, a.nearElbow, {a.nearElbow.x + 10, a.nearHand.y + 2}, a.nearHand, 24, 17, nearSleeve);
-    if (cuffFrom < 1) {
-        // Bare forearms below a sleeve that ends at the elbow.
-        Limb(p, OnCurve(a.nearElbow, {a.nearElbow.x + 10, a.nearHand.y + 2}, a.nearHand, cuffFrom),
-             {a.nearElbow.x + 14, a.nearHand.y}, a.nearHand, 20, 16, c.skin);
-    }
-    Hand(p, {a.nearHand.x + 4, a.nearHand.y}, 12.5, -0.2, hand);
+// The light's span across a figure, shared by every limb.
+double LightFrom(const Person& c) {
+    return Across(c, -1.15);
+}
+double LightTo(const Person& c) {
+    return Across(c, 1.15);
 }
 
-void Gloved(const Painter& p, const Person& c, const Arms& a) {
-    // Upper arms bare above long gloves.
-    const Rgb glove = Palette::Ivory;
-    Limb(p, a.nearShoulder, {a.nearShoulder.x - 8, 300}, a.nearElbow, 28, 24, c.skin);
-    Limb(p, OnCurve(a.nearShoulder, {a.nearShoulder.x - 8, 300}, a.nearElbow, 0.62),
-         {a.nearElbow.x - 2, 344}, a.nearElbow, 24, 24, c.gloves ? glove : c.skin);
-    FoldedHands(p, c, a, c.gloves ? glove : c.skin, c.gloves ? glove : c.skin, 1);
+void Segment(const Painter& p, const Person& c, Pt a, Pt b, double bend, double w0, double w1,
+             const Rgb& col, bool capped = true, double from = 0) {
+    Limb(p, LightFrom(c), LightTo(c), a, b, bend, w0, w1, col, capped, from);
+}
+
+// An upper arm from the shoulder to the elbow: bare, gloved from glove (0..1) down, or sleeved.
+void UpperArm(const Painter& p, const Person& c, Pt s, Pt e, double bend, double w, const Rgb& col,
+              double glove, const Rgb& gloveCol) {
+    Segment(p, c, s, e, bend, w, w * 0.82, col);
+    if (glove < 1) {
+        Segment(p, c, s, e, bend, w * 0.98, w * 0.84, gloveCol, false, glove);
+        const double len = std::hypot(e.x - s.x, e.y - s.y);
+        const Pt q{s.x + (e.x - s.x) * glove, s.y + (e.y - s.y) * glove};
+        const double nx = -(e.y - s.y) / len * w * 0.5, ny = (e.x - s.x) / len * w * 0.5;
+        cairo_move_to(p.Cr(), q.x + nx, q.y + ny);
+        cairo_line_to(p.Cr(), q.x - nx, q.y - ny);
+        cairo_set_line_width(p.Cr(), 1.2);
+        p.Color(gloveCol.Darker(0.25), 0.7);
+        cairo_stroke(p.Cr());
+    }
+}
+
+// A forearm from the elbow to the wrist, sleeved to cuff (0..1) and bare or gloved below, with
+// its hand turned along the arm.
+void Forearm(const Painter& p, const Person& c, Pt e, Pt h, double bend, double w,
+             const Rgb& sleeve, double cuff, const Rgb& hand, double handSize) {
+    if (cuff < 1) Segment(p, c, e, h, bend, w * 0.86, w * 0.62, hand);
+    if (cuff > 0) {
+        const double len = std::max(1e-6, std::hypot(h.x - e.x, h.y - e.y));
+        const Pt end{e.x + (h.x - e.x) * cuff, e.y + (h.y - e.y) * cuff};
+        Segment(p, c, e, end, bend * cuff, w, w * (1 - 0.2 * cuff), sleeve);
+        if (cuff < 1) {
+            const double nx = -(h.y - e.y) / len, ny = (h.x - e.x) / len;
+            const double r = w * (1 - 0.2 * cuff) / 2;
+            cairo_move_to(p.Cr(), end.x + nx * r, end.y + ny * r);
+            cairo_line_to(p.Cr(), end.x - nx * r, end.y - ny * r);
+            cairo_set_line_width(p.Cr(), 3);
+            p.Color(sleeve.Darker(0.3), 0.8);
+            cairo_stroke(p.Cr());
+        }
+    }
+    const double angle = std::atan2(h.y - e.y, h.x - e.x);
+    Hand(p, {h.x + std::cos(angle) * handSize * 0.2, h.y + std::sin(angle) * handSize * 0.2},
+         handSize, angle, hand);
 }
 
 void EveningGown(const Painter& p, const Person& c, const Arms& a) {
     cairo_t* cr = p.Cr();
     const double waist = 318;
+    const Rgb glove = Palette::Ivory;
+    const Rgb hand = c.gloves ? glove : c.skin;
     // The far arm and its sleeve, behind the body.
-    Limb(p, a.farShoulder, {a.farShoulder.x + 8, 300}, a.farElbow, 24, 20,
-         c.gloves ? Palette::Ivory.Darker(0.05) : c.skin.Darker(0.05));
-    Limb(p, a.farShoulder, {a.farShoulder.x + 6, 280}, {a.farShoulder.x + 6, 290}, 24, 22,
-         c.skin.Darker(0.05));
+    UpperArm(p, c, a.farShoulder, a.farElbow, -4, 24, c.skin, c.gloves ? 0.6 : 1, glove);
     PuffSleeve(p, {a.farShoulder.x - 2, 240}, 22, 22, c.gown.Darker(0.05), c.trim);
     Torso(p, c, c.gown, c.gown, waist);
     Decolletage(p, c, 262);
@@ -1106,19 +1102,26 @@ void EveningGown(const Painter& p, const Person& c, const Arms& a) {
     cairo_set_line_width(cr, 3);
     p.Color(c.gloves ? Palette::White : c.trim, 0.85);
     cairo_stroke(cr);
+    UpperArm(p, c, a.nearShoulder, a.nearElbow, 5, 28, c.skin, c.gloves ? 0.6 : 1, glove);
     PuffSleeve(p, {a.nearShoulder.x + 2, 246}, 30, 27, c.gown, c.trim);
-    Gloved(p, c, a);
+    // Hands folded at the waist, the far one under the near.
+    Forearm(p, c, a.farElbow, a.farHand, -6, 21, hand, 0, hand, 11);
+    Forearm(p, c, a.nearElbow, a.nearHand, 10, 24, hand, 0, hand, 12.5);
 }
 
 // A long-sleeved gown, the chest filled with a white chemisette.
-void DayGown(const Painter& p, const Person& c, const Arms& a, const Rgb& bodice,
-             const Rgb& sleeve) {
+void DayGown(const Painter& p, const Person& c, const Arms& a, const Rgb& bodice, const Rgb& sleeve,
+             bool chemisette) {
     const double waist = 322;
-    Limb(p, a.farShoulder, {a.farShoulder.x + 8, 300}, a.farElbow, 28, 22, sleeve.Darker(0.1));
+    UpperArm(p, c, a.farShoulder, a.farElbow, -5, 28, sleeve, 1, sleeve);
     Torso(p, c, bodice, c.gown, waist);
     cairo_t* cr = p.Cr();
     // Chemisette in the open neck of the gown.
     const double x = c.bodyX;
+    if (!chemisette) {
+        UpperArm(p, c, a.nearShoulder, a.nearElbow, 6, 32, sleeve, 1, sleeve);
+        return;
+    }
     cairo_move_to(cr, x - 30, 188);
     cairo_curve_to(cr, x - 46, 220, x - 30, 262, x + 4, 270);
     cairo_curve_to(cr, x + 30, 262, x + 44, 220, x + 26, 186);
@@ -1139,20 +1142,20 @@ void DayGown(const Painter& p, const Person& c, const Arms& a, const Rgb& bodice
     cairo_set_line_width(cr, 3);
     p.Color(bodice.Darker(0.3));
     cairo_stroke(cr);
-    const Pt nc{a.nearShoulder.x - 8, 300};
-    Limb(p, a.nearShoulder, nc, a.nearElbow, 32, 26, sleeve);
+    UpperArm(p, c, a.nearShoulder, a.nearElbow, 6, 32, sleeve, 1, sleeve);
 }
 
 void Tailcoat(const Painter& p, const Person& c, const Arms& a) {
     cairo_t* cr = p.Cr();
     const double x = c.bodyX;
     const Rgb coat = c.gown, buff = c.trim;
-    Limb(p, a.farShoulder, {a.farShoulder.x + 10, 320}, a.farElbow, 34, 28, coat.Darker(0.15));
-    Limb(p, a.farElbow, {a.farElbow.x + 4, 460}, a.farHand, 28, 24, coat.Darker(0.15));
+    UpperArm(p, c, a.farShoulder, a.farElbow, -6, 34, coat, 1, coat);
+    Forearm(p, c, a.farElbow, a.farHand, -4, 28, coat, 0.9, c.skin, 12);
     // Breeches at the bottom, then the coat, cut away square at the waist.
     cairo_rectangle(cr, Across(c, -0.7), 420, Across(c, 0.8) - Across(c, -0.7), 140);
+    const Rgb breeches = buff.Mix(Palette::Ivory, 0.55);
     p.Linear(Across(c, -0.7), 0, Across(c, 0.8), 0,
-             {{0, buff.Darker(0.25)}, {1, buff.Lighter(0.3)}});
+             {{0, breeches.Darker(0.25)}, {1, breeches.Lighter(0.3)}});
     cairo_fill(cr);
     cairo_move_to(cr, x - 30, 190);
     cairo_curve_to(cr, x - 60, 204, Across(c, -0.8), 212, Across(c, -0.98), 236);
@@ -1209,12 +1212,16 @@ void Tailcoat(const Painter& p, const Person& c, const Arms& a) {
         p.GoldSource(x - w, 300, x + w, 420);
         cairo_fill(cr);
     }
-    // The high collar standing up behind the neck.
-    cairo_move_to(cr, x - 44, 200);
-    cairo_curve_to(cr, x - 54, 176, x - 46, 160, x - 36, 150);
-    cairo_line_to(cr, x - 22, 186);
+    // The high collar standing up behind the neck, turned over at the top.
+    cairo_move_to(cr, x - 62, 210);
+    cairo_curve_to(cr, x - 62, 180, x - 54, 156, x - 40, 144);
+    cairo_curve_to(cr, x - 20, 150, x + 10, 150, x + 36, 148);
+    cairo_curve_to(cr, x + 44, 166, x + 50, 186, x + 56, 206);
+    cairo_line_to(cr, x + 20, 196);
+    cairo_line_to(cr, x - 24, 198);
     cairo_close_path(cr);
-    p.Linear(x - 54, 0, x - 22, 0, {{0, coat.Darker(0.45)}, {1, coat.Darker(0.1)}});
+    p.Linear(x - 62, 0, x + 56, 0,
+             {{0, coat.Darker(0.45)}, {0.5, coat.Darker(0.2)}, {1, coat.Lighter(0.1)}});
     cairo_fill(cr);
 }
 
@@ -1223,18 +1230,18 @@ void Cravat(const Painter& p, const Person& c) {
     const double x = c.bodyX;
     // Shirt collar points rising to the jaw.
     for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, x + side * 4, 190);
-        cairo_line_to(cr, x + side * 30 + 4, 152 + (side > 0 ? 8 : 0));
-        cairo_line_to(cr, x + side * 32 + 4, 182);
+        cairo_move_to(cr, x + side * 4, 180);
+        cairo_line_to(cr, x + side * 30 + 4, 142 + (side > 0 ? 8 : 0));
+        cairo_line_to(cr, x + side * 32 + 4, 172);
         cairo_close_path(cr);
         p.Linear(x - 30, 0, x + 30, 0, {{0, Palette::Ivory.Darker(0.15)}, {1, Palette::White}});
         cairo_fill(cr);
     }
     // The cravat wound about the throat, its knot and its fall.
-    cairo_move_to(cr, x - 30, 170);
-    cairo_curve_to(cr, x - 10, 180, x + 14, 180, x + 28, 168);
-    cairo_line_to(cr, x + 30, 198);
-    cairo_curve_to(cr, x + 10, 208, x - 12, 208, x - 30, 198);
+    cairo_move_to(cr, x - 30, 160);
+    cairo_curve_to(cr, x - 10, 170, x + 14, 170, x + 28, 158);
+    cairo_line_to(cr, x + 30, 188);
+    cairo_curve_to(cr, x + 10, 198, x - 12, 198, x - 30, 188);
     cairo_close_path(cr);
     p.Linear(x - 30, 0, x + 30, 0,
              {{0, Palette::Ivory.Darker(0.18)}, {0.6, Palette::White}, {1, Palette::Ivory}});
@@ -1242,16 +1249,16 @@ void Cravat(const Painter& p, const Person& c) {
     cairo_set_line_width(cr, 1);
     p.Color(Palette::ParchmentDark, 0.7);
     for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, x - 28, 178 + i * 7);
-        cairo_curve_to(cr, x - 8, 186 + i * 7, x + 12, 186 + i * 7, x + 28, 176 + i * 7);
+        cairo_move_to(cr, x - 28, 168 + i * 7);
+        cairo_curve_to(cr, x - 8, 176 + i * 7, x + 12, 176 + i * 7, x + 28, 166 + i * 7);
     }
     cairo_stroke(cr);
-    p.EllipsePath(x + 6, 202, 9, 7);
-    p.Radial(x + 8, 200, 1, 10, {{0, Palette::White}, {1, Palette::Ivory.Darker(0.15)}}, {1, 1});
+    p.EllipsePath(x + 6, 192, 9, 7);
+    p.Radial(x + 8, 190, 1, 10, {{0, Palette::White}, {1, Palette::Ivory.Darker(0.15)}}, {1, 1});
     cairo_fill(cr);
-    cairo_move_to(cr, x - 2, 206);
-    cairo_curve_to(cr, x - 12, 226, x - 4, 244, x + 4, 252);
-    cairo_curve_to(cr, x + 14, 240, x + 20, 222, x + 14, 206);
+    cairo_move_to(cr, x - 2, 196);
+    cairo_curve_to(cr, x - 12, 216, x - 4, 240, x + 4, 250);
+    cairo_curve_to(cr, x + 14, 236, x + 20, 214, x + 14, 196);
     cairo_close_path(cr);
     p.Linear(x - 10, 0, x + 20, 0, {{0, Palette::Ivory.Darker(0.12)}, {1, Palette::White}});
     cairo_fill(cr);
@@ -1322,27 +1329,48 @@ void Ruff(const Painter& p, const Person& c, double y, double r, int count) {
     Frill(p, {x - 32, y - 4}, {x, y + 14}, {x + 30, y - 6}, count, r, Palette::Ivory, true);
 }
 
+void ApronBand(const Painter& p, const Person& c) {
+    cairo_t* cr = p.Cr();
+    cairo_move_to(cr, Across(c, -0.8), 326);
+    cairo_curve_to(cr, Across(c, -0.2), 334, Across(c, 0.3), 334, Across(c, 0.86), 324);
+    cairo_line_to(cr, Across(c, 0.86), 336);
+    cairo_curve_to(cr, Across(c, 0.3), 346, Across(c, -0.2), 346, Across(c, -0.8), 338);
+    cairo_close_path(cr);
+    p.Linear(Across(c, -0.8), 0, Across(c, 0.86), 0,
+             {{0, Palette::Ivory.Darker(0.25)}, {1, Palette::Ivory}});
+    cairo_fill(cr);
+}
+
+// A muslin kerchief over the shoulders, its fronts crossed and tucked into the apron.
 void Fichu(const Painter& p, const Person& c) {
     cairo_t* cr = p.Cr();
     const double x = c.bodyX;
-    for (int side = -1; side <= 1; side += 2) {
-        const double w = side < 0 ? c.nearW : c.farW;
-        cairo_move_to(cr, x + side * 28, 186);
-        cairo_curve_to(cr, x + side * w * 0.6, 196, x + side * w * 0.8, 214, x + side * w * 0.82,
-                       234);
-        cairo_curve_to(cr, x + side * w * 0.6, 270, x + side * w * 0.1, 300, x - side * 16, 320);
-        cairo_line_to(cr, x - side * 2, 288);
-        cairo_curve_to(cr, x + side * 10, 250, x + side * 16, 214, x + side * 14, 192);
+    cairo_move_to(cr, x - 14, 190);
+    cairo_line_to(cr, x + 12, 190);
+    cairo_line_to(cr, x + 2, 262);
+    cairo_close_path(cr);
+    Fill(p, c.skin.Darker(0.08));
+    for (int side = 1; side >= -1; side -= 2) {
+        const double u = side;
+        cairo_move_to(cr, x + u * 20, 184);
+        cairo_curve_to(cr, x + u * 50, 190, Across(c, u * 0.86), 206, Across(c, u * 0.9), 236);
+        cairo_curve_to(cr, Across(c, u * 0.7), 280, x + u * 10, 310, x - u * 22, 336);
+        cairo_line_to(cr, x - u * 4, 336);
+        cairo_curve_to(cr, x + u * 2, 300, x + u * 2, 262, x + u * 12, 196);
         cairo_close_path(cr);
-        p.Linear(x - c.nearW, 0, x + c.farW, 0,
-                 {{0, Palette::Ivory.Darker(0.22)}, {0.6, Palette::White}, {1, Palette::Ivory}});
+        p.Linear(Across(c, -1), 0, Across(c, 1), 0,
+                 {{0, Palette::Ivory.Darker(0.25)}, {0.6, Palette::White}, {1, Palette::Ivory}});
         cairo_fill(cr);
-        cairo_set_line_width(cr, 1);
-        p.Color(Palette::ParchmentDark, 0.7);
-        cairo_move_to(cr, x + side * w * 0.5, 230);
-        cairo_curve_to(cr, x + side * w * 0.3, 260, x + side * 8, 280, x - side * 6, 300);
+        cairo_set_line_width(cr, 1.1);
+        p.Color(Palette::ParchmentDark.Darker(0.1), 0.6);
+        for (int f = 0; f < 3; ++f) {
+            cairo_move_to(cr, Across(c, u * (0.8 - f * 0.16)), 232 + f * 4);
+            cairo_curve_to(cr, Across(c, u * (0.55 - f * 0.12)), 270, x + u * (10 - f * 6), 300,
+                           x - u * (8 + f * 4), 330);
+        }
         cairo_stroke(cr);
     }
+    ApronBand(p, c);
 }
 
 void Apron(const Painter& p, const Person& c) {
@@ -1359,12 +1387,6 @@ void Apron(const Painter& p, const Person& c) {
         Stroke(p, {Across(c, i * 0.22), 342}, {Across(c, i * 0.25), 420}, {Across(c, i * 0.3), 560},
                1, 5, Palette::ParchmentDark, 0.35);
     }
-    cairo_move_to(cr, Across(c, -0.8), 326);
-    cairo_curve_to(cr, Across(c, -0.2), 334, Across(c, 0.3), 334, Across(c, 0.86), 324);
-    cairo_line_to(cr, Across(c, 0.86), 334);
-    cairo_curve_to(cr, Across(c, 0.3), 344, Across(c, -0.2), 344, Across(c, -0.8), 336);
-    cairo_close_path(cr);
-    Fill(p, Palette::Ivory.Darker(0.08));
 }
 
 // Lady Rosewick's lorgnette, held up by its handle.
@@ -1390,12 +1412,13 @@ void Body(const Painter& p, const Person& c, const Arms& a) {
             EveningGown(p, c, a);
             break;
         case Dress::Day:
-            DayGown(p, c, a, c.gown, c.gown);
+            DayGown(p, c, a, c.gown, c.gown, true);
             Shawl(p, c, a);
-            FoldedHands(p, c, a, c.gown, c.gown.Darker(0.08), 1);
+            Forearm(p, c, a.farElbow, a.farHand, -6, 24, c.gown, 0.86, c.skin, 12);
+            Forearm(p, c, a.nearElbow, a.nearHand, 10, 27, c.gown, 0.86, c.skin, 13);
             break;
         case Dress::Dowager: {
-            DayGown(p, c, a, c.trim, c.trim);
+            DayGown(p, c, a, c.trim, c.trim, true);
             // A gold chain and its locket.
             cairo_t* cr = p.Cr();
             cairo_move_to(cr, c.bodyX - 36, 214);
@@ -1407,25 +1430,33 @@ void Body(const Painter& p, const Person& c, const Arms& a) {
             p.GoldSource(c.bodyX - 5, 263, c.bodyX + 9, 281);
             cairo_fill(cr);
             // The near hand at the waist, the far one raising the lorgnette.
-            Limb(p, a.nearElbow, {a.nearElbow.x + 10, a.nearHand.y + 2}, a.nearHand, 26, 18,
-                 c.trim);
-            Hand(p, {a.nearHand.x + 4, a.nearHand.y}, 12, -0.2, c.skin);
-            Limb(p, a.farElbow, {a.farElbow.x + 4, a.farHand.y + 20}, a.farHand, 24, 18,
-                 c.trim.Darker(0.05));
+            Forearm(p, c, a.nearElbow, a.nearHand, 10, 27, c.trim, 0.86, c.skin, 12.5);
+            // The raised forearm crosses the bodice: a dark edge keeps it apart, a black cuff ends
+            // it.
+            Segment(p, c, a.farElbow, a.farHand, 8, 28, 22, c.trim.Darker(0.5));
+            Segment(p, c, a.farElbow, a.farHand, 8, 24, 18, c.trim);
+            Segment(p, c, {a.farHand.x + 9, a.farHand.y + 11}, {a.farHand.x + 4, a.farHand.y + 6},
+                    0, 20, 19, c.gown);
             Lorgnette(p, a.farHand);
-            Hand(p, a.farHand, 11, -kPi * 0.6, c.skin);
+            p.EllipsePath(a.farHand.x, a.farHand.y, 10.5, 12);
+            p.Radial(a.farHand.x + 2, a.farHand.y - 3, 1, 12,
+                     {{0, c.skin.Lighter(0.2)}, {1, c.skin.Darker(0.12)}}, {1, 1});
+            cairo_fill(cr);
+            Stroke(p, {a.farHand.x - 7, a.farHand.y - 3}, {a.farHand.x - 1, a.farHand.y - 6},
+                   {a.farHand.x + 6, a.farHand.y - 4}, 1, 1, c.skin.Darker(0.3), 0.6);
             break;
         }
         case Dress::Working:
-            DayGown(p, c, a, c.gown, c.gown);
-            Fichu(p, c);
+            DayGown(p, c, a, c.gown, c.gown, false);
             Apron(p, c);
-            FoldedHands(p, c, a, c.gown, c.gown.Darker(0.08), 0.5);
+            Fichu(p, c);
+            Forearm(p, c, a.farElbow, a.farHand, -6, 24, c.gown, 0.22, c.skin, 12);
+            Forearm(p, c, a.nearElbow, a.nearHand, 10, 28, c.gown, 0.22, c.skin, 13);
             break;
         case Dress::Tailcoat: {
             Tailcoat(p, c, a);
-            Limb(p, a.nearShoulder, {a.nearShoulder.x - 10, 320}, a.nearElbow, 38, 30, c.gown);
-            Limb(p, a.nearElbow, {a.nearElbow.x - 2, 470}, a.nearHand, 30, 26, c.gown);
+            UpperArm(p, c, a.nearShoulder, a.nearElbow, 6, 38, c.gown, 1, c.gown);
+            Forearm(p, c, a.nearElbow, a.nearHand, 4, 31, c.gown, 0.9, c.skin, 13);
             break;
         }
     }
@@ -1468,7 +1499,7 @@ void Figure(const Painter& p, const Person& c) {
     auto inHead = [&](auto draw) {
         cairo_save(cr);
         cairo_translate(cr, c.head.x, c.head.y);
-        cairo_scale(cr, c.headScale, c.headScale);
+        cairo_scale(cr, c.headScale * (1 + 0.06 * c.plump), c.headScale);
         draw();
         cairo_restore(cr);
     };
