@@ -20,9 +20,9 @@ const std::array<const char*, 10> STORY_ITEM_SPEAKERS = {
     "Mama", "Edmund", "LadyRosewick", "Polly", "Edmund", "Mama", "Kitty", "Polly", "Bella", "Kitty",
 };
 const std::array<const char*, 19> SHOP_SPEAKERS = {
-    "Mama",  "Kitty", "Mama",  "LadyRosewick", "Edmund",  "Kitty",  "Polly",
-    "LadyRosewick", "Mama", "Polly", "Lavinia", "Kitty", "Mama",  "Polly",
-    "Edmund", "Lavinia", "Edmund", "LadyRosewick", "Lavinia",
+    "Mama",         "Kitty",   "Mama",   "LadyRosewick", "Edmund",  "Kitty", "Polly",
+    "LadyRosewick", "Mama",    "Polly",  "Lavinia",      "Kitty",   "Mama",  "Polly",
+    "Edmund",       "Lavinia", "Edmund", "LadyRosewick", "Lavinia",
 };
 
 std::string FrameOf(const std::string& character) {
@@ -63,8 +63,8 @@ void LevelDialogs::CreateDialogData() {
         const char* picture;
     };
     const Found found[] = {{1, 2, "Found Fan1"},           {2, 3, "Found Cupid"},
-                          {4, 5, "Found Pearl Necklace"}, {12, 7, "Found Tea Set"},
-                          {16, 2, "Found Mirror"},        {19, 10, "Found Fan3"}};
+                           {4, 5, "Found Pearl Necklace"}, {12, 7, "Found Tea Set"},
+                           {16, 2, "Found Mirror"},        {19, 10, "Found Fan3"}};
     int n = 1;
     for (const Found& f : found) {
         AddDialog("FoundItemMessageHeader", "FoundItemMessageText" + std::to_string(n), f.chapter,
@@ -107,7 +107,8 @@ const std::vector<int>& LevelDialogs::StoryItemChapters() {
 
 const LevelDialogInfo* LevelDialogs::Find(int chapter, int hand, int timing) {
     for (const auto& row : rows)
-        if (row.DialogTiming == timing && row.LevelNo == chapter && (hand == 0 || row.Hand == 0 || row.Hand == hand))
+        if (row.DialogTiming == timing && row.LevelNo == chapter &&
+            (hand == 0 || row.Hand == 0 || row.Hand == hand))
             return &row;
     return nullptr;
 }

@@ -59,14 +59,15 @@ bool ParseChapter(const std::string& s, int& value) {
     return true;
 }
 
-// How far each portrait stands in from its side: the wide skirts and the turban need room.
+// How far each portrait stands from its side's place: the broad shoulders, shawl and skirts
+// move out toward the edge so the bubble has room between two speakers.
 struct Offset {
     const char* name;
     int x;
 };
 const Offset CHARACTER_OFFSETS[] = {
-    {"Bella", 0},  {"Mama", -10},  {"Kitty", 0},         {"Edmund", 5},
-    {"Lavinia", -5}, {"Polly", 0}, {"LadyRosewick", -15},
+    {"Bella", -10},   {"Mama", -25},         {"Kitty", -10}, {"Edmund", -25},
+    {"Lavinia", -10}, {"LadyRosewick", -15}, {"Polly", -15},
 };
 
 }  // namespace
@@ -100,7 +101,8 @@ void TStoryMode::Load() {
     }
     auto size = static_cast<size_t>(in.tellg());
     if (size > MAX_SCRIPT_BYTES) {
-        Log("Story file " + path + " is too large (" + std::to_string(size) + " bytes): no story scenes");
+        Log("Story file " + path + " is too large (" + std::to_string(size) +
+            " bytes): no story scenes");
         return;
     }
     in.seekg(0);
@@ -366,9 +368,8 @@ std::shared_ptr<TGameImage> TStoryMode::Portrait(const std::string& name) {
     auto found = portraits.find(name);
     if (found != portraits.end()) return found->second;
     std::string file = "characters/" + name + ".png";
-    std::string path = PortraitFolder.empty()
-                           ? (Game ? Game->ImagePath : std::string()) + file
-                           : PortraitFolder + name + ".png";
+    std::string path = PortraitFolder.empty() ? (Game ? Game->ImagePath : std::string()) + file
+                                              : PortraitFolder + name + ".png";
     std::shared_ptr<TGameImage> image;
     if (ToolkitFileExists(path)) {
         image = TGameImage::Create(path, -1, 1);
@@ -439,8 +440,8 @@ void TStoryMode::ShowText() {
     }
     text->Y = DIALOG_Y + TEXT_DROP - text->CalcHeight() / 2;
 
-    auto name = TLabel::CreateSpecial(ToolkitText("Name " + speaker->characterName), 0, 0, 1, 0,
-                                      0, font);
+    auto name =
+        TLabel::CreateSpecial(ToolkitText("Name " + speaker->characterName), 0, 0, 1, 0, 0, font);
     name->Color = std::make_shared<TColor>(INK);
     name->AutoScale(NAME_MAX_WIDTH);
     name->X = bubble->x + (left ? -NAME_FROM_CENTRE : NAME_FROM_CENTRE);

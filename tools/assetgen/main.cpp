@@ -6,6 +6,9 @@
 //   assetgen --map-preview <out.png> <datadir> [whole] the map screen's pieces together
 //   assetgen --room-preview <out.png> <datadir> [none|half|all]  the shop's room, furnished
 //   assetgen --story-dialog-preview <out.png> [datadir]  speech bubbles and dialog pictures
+//   assetgen --cast-preview <out.png> <datadir> [scene [left right [leftdx rightdx]]]
+//                                               the story's cast side by side, or two of them on
+//                                               the first chapter's play screen
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +17,7 @@
 #include "BackgroundArt.h"
 #include "BitmapFontBuilder.h"
 #include "CardArt.h"
+#include "CastArt.h"
 #include "ContactSheet.h"
 #include "FontLibrary.h"
 #include "HudArt.h"
@@ -46,6 +50,7 @@ int Generate(const std::string& dataDir, bool printInventory) {
     TitleArt(fonts, out).Generate();
     MapArt(fonts, out).Generate();
     RoomArt(fonts, out).Generate();
+    CastArt(fonts, out).Generate();
     out.TrimFile("graphics/TrimData.txt");
     for (const std::string& e : out.Errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
     if (printInventory) {
@@ -110,6 +115,21 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (first == "--cast-preview" && (argc == 4 || argc == 5 || argc == 7 || argc == 9) &&
+        (argc == 4 || std::string(argv[4]) == "scene")) {
+        FontLibrary fonts;
+        std::string error;
+        const std::string left = argc >= 7 ? argv[5] : "Bella";
+        const std::string right = argc >= 7 ? argv[6] : "Mama";
+        const double leftOffset = argc == 9 ? std::atof(argv[7]) : 0;
+        const double rightOffset = argc == 9 ? std::atof(argv[8]) : 0;
+        if (!fonts.Load(error) || !CastArt::Preview(fonts, argv[3], argv[2], argc >= 5, left, right,
+                                                    leftOffset, rightOffset, error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     std::fprintf(stderr,
                  "usage: assetgen <datadir>\n"
                  "       assetgen --inventory <datadir>\n"
@@ -117,6 +137,8 @@ int main(int argc, char** argv) {
                  "       assetgen --title-preview <out.png> <datadir>\n"
                  "       assetgen --map-preview <out.png> <datadir> [whole]\n"
                  "       assetgen --room-preview <out.png> <datadir> [none|half|all]\n"
-                 "       assetgen --story-dialog-preview <out.png> [datadir]\n");
+                 "       assetgen --story-dialog-preview <out.png> [datadir]\n"
+                 "       assetgen --cast-preview <out.png> <datadir> [scene [left right "
+                 "[leftdx rightdx]]]\n");
     return 2;
 }
