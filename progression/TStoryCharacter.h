@@ -14,7 +14,7 @@ public:
     std::string characterName;
     int side = 0;
     float startX = 0;
-    float destX = 0;  // where the slide ends
+    float destX = 0;                    // where the slide ends
     std::shared_ptr<TParticle> dialog;  // the speech bubble, while one is up
     std::shared_ptr<TLabel> nameLabel, textLabel;
     TSineCounter sineCounter;

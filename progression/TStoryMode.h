@@ -32,7 +32,7 @@ public:
     static constexpr size_t MAX_SCRIPT_BYTES = 4 * 1024 * 1024;
 
     float fadeCounter = 0;
-    float fadeLength = 1;  // ticks
+    float fadeLength = 1;   // ticks
     int fadeDirection = 1;  // 1 fading in, 0 fading out
     int gameScreenFadingOut = 0;
     int chapterStart = 0;

@@ -413,7 +413,8 @@ void TGameScreen::Draw() {
     DrawHUD();
     // Bella stands in the corner, holding the fan of wildcards.
     // Trimmed: drawn by the top-left corner of its untrimmed original.
-    DrawImage(BellaImage, 724, static_cast<float>(VirtualHeight) - 330 + bottom);
+    if (!StoryMode.enabled)
+        DrawImage(BellaImage, 724, static_cast<float>(VirtualHeight) - 330 + bottom);
     CurrentLevel->Draw();
     Effects.Draw();
     THUDPowerup::DrawEffects();

@@ -223,6 +223,8 @@ void TGameScreen::StartLevel() {
     if (hand == 1) ShownNewItemMessage = 0;
     Log("Hand started: " + std::to_string(chapter) + "-" + std::to_string(hand));
     if (hand == 1 && showStoryOnHand1 && StoryMode.HasScene(chapter, 1)) {
+        // The cards fly in after the scene.
+        for (const auto& c : CurrentLevel->cardList->cards) c->visible = 0;
         StoryMode.Show(chapter, 1);
         return;
     }
@@ -400,6 +402,8 @@ void TGameScreen::StopOutroAnim() {
 }
 
 float TGameScreen::GetIntroOutroRatio() const {
+    // A story scene plays on the bare table: the panels wait below and above the screen.
+    if (StoryMode.enabled) return 0;
     if (IntroRunning()) {
         float len = Game->CalcAnimLength(static_cast<float>(introAnimPhase2Start));
         float done = Game->CalcAnimLength(static_cast<float>(introAnimLength)) - IntroAnim.Counter;

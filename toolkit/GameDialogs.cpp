@@ -139,14 +139,29 @@ namespace {
 // picture's centre sits from the dialog's left edge (a message's vignette overlaps the frame).
 constexpr int PICTURE_TEXT_GAP = 20;
 constexpr int PICTURE_RIGHT_MARGIN = 60;
+// The body's room between the header and the button, and its centre's drop below the middle.
+constexpr int PICTURE_BODY_MARGINS = 195;
+constexpr int PICTURE_BODY_DROP = 3;
+constexpr float SMALLEST_BODY_SCALE = 0.7f;
 
 void BesidePicture(TDialog& d, const std::shared_ptr<TGameImage>& picture, int leftX) {
-    if (!picture || !d.Background) return;
-    int textLeft = leftX + picture->w / 2 + PICTURE_TEXT_GAP;
-    int textRight = d.Background->w - PICTURE_RIGHT_MARGIN;
+    if (!d.Background) return;
+    int textLeft = picture ? leftX + picture->w / 2 + PICTURE_TEXT_GAP : 90;
+    int textRight = d.Background->w - (picture ? PICTURE_RIGHT_MARGIN : 90);
+    int wrap = textRight - textLeft;
     d.Picture = picture;
-    d.SetWordWrap(textRight - textLeft);
     d.CaptionOffsetX = (textLeft + textRight) / 2 - d.Background->w / 2;
+    d.CaptionOffsetY = PICTURE_BODY_DROP;
+    // A long body is written smaller rather than spilling over the header or the button.
+    auto& body = *d.Caption;
+    float room = static_cast<float>(d.Background->h - PICTURE_BODY_MARGINS);
+    for (float scale = 1.0f; scale >= SMALLEST_BODY_SCALE; scale -= 0.05f) {
+        body.Scale = scale;
+        body.WordWrap = static_cast<int>(static_cast<float>(wrap) / scale);
+        body.PreCalcWordWrap();
+        if (static_cast<float>(body.TotalLines * body.LineGap) * scale <= room) break;
+    }
+    d.SetWordWrap(body.WordWrap);
 }
 
 void PlacePicture(TDialog& d, int leftX) {
@@ -155,7 +170,7 @@ void PlacePicture(TDialog& d, int leftX) {
     d.PictureY = d.y + d.h / 2 - 6;
 }
 
-constexpr int MESSAGE_PICTURE_X = 40;
+constexpr int MESSAGE_PICTURE_X = 60;
 constexpr int CHARACTER_PICTURE_X = 120;
 
 }  // namespace
@@ -164,7 +179,8 @@ std::shared_ptr<TDialogOK> CreatePictureMessageDialog(const std::string& header,
                                                       const std::string& body,
                                                       const std::shared_ptr<TGameImage>& picture,
                                                       const std::string& activateSound) {
-    auto d = OKDialog("Dialogs/MessageDialog.png", header, body);
+    // The wide frame: the picture and a story's few sentences side by side.
+    auto d = OKDialog("Dialogs/Character Dialog.png", header, body);
     BesidePicture(*d, picture, MESSAGE_PICTURE_X);
     Finish(*d, activateSound);
     PlacePicture(*d, MESSAGE_PICTURE_X);
@@ -176,10 +192,6 @@ std::shared_ptr<TDialogOK> CreateCharacterDialog(const std::string& header, cons
                                                  const std::string& activateSound) {
     auto d = OKDialog("Dialogs/Character Dialog.png", header, body);
     BesidePicture(*d, portrait, CHARACTER_PICTURE_X);
-    d->CalcSize();
-    int lines = d->Caption->TotalLines;
-    d->CaptionOffsetY = 16 * lines - 11;
-    if (lines >= 6) d->Caption->SetLineGap(29);
     Finish(*d, activateSound);
     PlacePicture(*d, CHARACTER_PICTURE_X);
     return d;

@@ -13,6 +13,7 @@
 #include "framework/TSoundBank.h"
 #include "platform/Event.h"
 #include "platform/Keys.h"
+#include "progression/TStoryMode.h"
 #include "screens/TGameLoader.h"
 #include "screens/TLevelCompleteScreen.h"
 #include "tests/screens/PlayScreenFixture.h"
@@ -250,6 +251,12 @@ protected:
         for (int tick = 0; tick < 400000; ++tick) {
             Frame();
             if (Game->CurrentTScreen != screen.get()) continue;  // passing through
+            // The chapter's scenes are skipped as soon as they allow; one before a hand is part of
+            // its start, and one after is the road's.
+            if (StoryMode.enabled) {
+                if (StoryMode.Playing()) StoryMode.Hide(1);
+                continue;
+            }
             bool intro = screen->IntroRunning();
             if (intro && !wasIntro) started++;
             wasIntro = intro;

@@ -34,11 +34,13 @@ protected:
         for (const char* name : {"Anna", "Ben"}) {
             platform::Pixmap p(120, 300);
             std::string error;
-            ASSERT_TRUE(p.SavePng((folder / (std::string(name) + ".png")).string(), 1, false, error))
+            ASSERT_TRUE(
+                p.SavePng((folder / (std::string(name) + ".png")).string(), 1, false, error))
                 << error;
         }
         StoryMode.PortraitFolder = folder.string() + "/";
         Game->CurrentProfile = TProfile::Create("Tess");
+        SaveData->showTips = 0;  // a new profile's tips would open dialogs of their own
         LevelDialogs::CreateDialogData();
     }
     void TearDown() override {
@@ -182,7 +184,8 @@ TEST_F(StoryModeTest, FindingChapterSevensStoryItemAnnouncesItsOwnStory) {
     Click(cover);
     for (int i = 0; i < 1000 && !screen->MessageDialog; ++i) Tick();
     ASSERT_TRUE(screen->MessageDialog && screen->MessageDialog->TextHeader) << "no dialog";
-    EXPECT_EQ(screen->MessageDialog->TextHeader->Text, GameText.FindString("StoryItemFoundHeader4"));
+    EXPECT_EQ(screen->MessageDialog->TextHeader->Text,
+              GameText.FindString("StoryItemFoundHeader4"));
     EXPECT_EQ(screen->MessageDialog->Caption->Text, GameText.FindString("StoryItemFoundText4"));
     EXPECT_TRUE(SaveData->chapterStoryItemFound);
 }
