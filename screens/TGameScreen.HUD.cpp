@@ -343,10 +343,11 @@ void TGameScreen::DrawButtons() {
     float top = GetTopHUDY();
     auto drawAt = [&](const std::shared_ptr<TButton>& b, float dy) {
         if (!b || !b->Active) return;
-        float y = b->y;
-        b->y = y + dy;
+        // Moved with its caption, which would otherwise stay behind as the panel slides.
+        float x = b->x, y = b->y;
+        b->MoveTo(x, y + dy);
         b->Draw();
-        b->y = y;
+        b->MoveTo(x, y);
         gfx.ResetState();
     };
     drawAt(UndoButton, bottom);

@@ -109,6 +109,8 @@ void TShopScreen::PostFadeIn() {
     // Chapter 2's word is about the gift fan: once it is taken there is nothing to say.
     if (Player->Level == 2 && SaveData && SaveData->IsPurchased(SHOP_FAN1)) return;
     ShowShopMessage = 0;
+    // A key pressed during the fade must not dismiss the message before it is seen.
+    Game->FlushKeysAndMouse();
     if (auto message = LevelDialogs::GetShopLevelDialog(Player->Level, 0)) {
         MessageDialog = message;
         std::printf("Shop: message for chapter %d\n", Player->Level);

@@ -13,7 +13,8 @@ export ROSEWICK_SEED=20261213
 start_x 1280x1024
 shot() { [ -n "${SHOTS:-}" ] && screenshot "$SHOTS/$1.png" || true; }
 
-# end_hand N: ends the dealt hand at once and steps through the panel; N-th hand of the run.
+# end_hand N [first]: ends the dealt hand at once and steps through the panel; N-th hand of
+# the run. Only a chapter's first hand has the wallpaper step after the panel.
 end_hand() {
   sleep 2.6  # the deal's intro
   key ctrl+j
@@ -23,8 +24,10 @@ end_hand() {
   done
   sleep 1.5
   key Escape  # "Next"
-  sleep 1.2
-  key Escape  # past the wallpaper step
+  if [ "${2:-}" = first ]; then
+    sleep 1.2
+    key Escape  # past the wallpaper step
+  fi
 }
 
 start_game
@@ -34,7 +37,7 @@ new_player "Rosa"
 play_from_title
 wait_output "Hand started: 1-1" 15
 skip_story 1
-end_hand 1
+end_hand 1 first
 wait_output "Hand started: 1-2" 15
 end_hand 2
 # The chapter's closing scene plays over the empty table before the road goes on.

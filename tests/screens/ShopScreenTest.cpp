@@ -9,6 +9,8 @@
 #include "framework/TGameText.h"
 #include "platform/Keys.h"
 #include "platform/Wallpaper.h"
+#include "framework/TProfile.h"
+#include "progression/LevelDialogs.h"
 #include "progression/ProgressionModule.h"
 #include "progression/ShopItem.h"
 #include "progression/TPlayer.h"
@@ -124,6 +126,33 @@ TEST_F(ShopScreenTest, OneItemOnSaleIsCentredInTheStrip) {
     Show(2, 0);
     ASSERT_EQ(shop.ITEM_COUNT, 1);
     EXPECT_FLOAT_EQ(shop.GetImagePos(0), TShopScreen::STRIP_X + TShopScreen::STRIP_W / 2.0f);
+}
+
+TEST_F(ShopScreenTest, TheStorysWordForANewChapterIsSaidOncePerProfile) {
+    LevelDialogs::CreateDialogData();
+    LevelDialogs::LoadDialogImages();
+    Game->CurrentProfile = TProfile::Create("Tess");
+    for (int visit = 0; visit < 2; ++visit) {
+        shop.ShowShopMessage = 1;  // as the road after chapter 3 asks
+        Show(4, 0);
+        if (visit == 1) {
+            EXPECT_FALSE(shop.MessageDialog) << "said again on a second visit";
+            break;
+        }
+        ASSERT_TRUE(shop.MessageDialog);
+        EXPECT_EQ(shop.MessageDialog->Caption->Text, GameText.FindString("ShopMessage3"));
+        EXPECT_TRUE(shop.MessageDialog->Picture) << "the speaker's framed portrait";
+        ASSERT_NO_FATAL_FAILURE(Settle(*shop.MessageDialog));
+        // Escape reads it as well as OK does, and goes no further.
+        Key(platform::keys::ESCAPE);
+        for (int i = 0; i < 400 && shop.MessageDialog; ++i) Run(1);
+        ASSERT_FALSE(shop.MessageDialog);
+        Run(60);
+        EXPECT_FALSE(shop.MessageDialog) << "the key that closed it did nothing more";
+        EXPECT_FALSE(Game->GameFade.Active) << "nor led away";
+        shop.Kill();
+    }
+    EXPECT_FALSE(LevelDialogs::HasShopLevelDialog(4));
 }
 
 TEST_F(ShopScreenTest, TheSecondChapterKeepsThePlayerUntilTheFanIsTaken) {
