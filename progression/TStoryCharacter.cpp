@@ -80,7 +80,7 @@ void TStoryCharacter::DrawPortrait(float alpha) {
     float own = leaving ? std::clamp(fadeOutCounter / fadeOutLength, 0.0f, 1.0f) : 1.0f;
     Alpha = alpha * own;
     if (Alpha <= 0) return;
-    TSprite::Draw();
+    Draw();
 }
 
 void TStoryCharacter::DrawBubble(float alpha) {
@@ -88,7 +88,7 @@ void TStoryCharacter::DrawBubble(float alpha) {
     float a = alpha * BubbleAlpha();
     if (a <= 0) return;
     dialog->Alpha = a;
-    dialog->TSprite::Draw();
+    dialog->Draw();
     if (nameLabel) {
         nameLabel->Alpha = a;
         nameLabel->Draw(0, 0, 1);

@@ -387,6 +387,7 @@ void TStoryMode::ShowCharacter() {
     c->characterName = currentCommand.character;
     c->side = currentCommand.side;
     c->SetImage(image);
+    c->active = 1;
     if (currentCommand.mirror) c->ScaleX = -1;
     int offset = CharacterOffsetX(c->characterName);
     float from, to;
@@ -421,6 +422,7 @@ void TStoryMode::ShowText() {
     auto image = ImageBank.Find(left ? "dialogleft" : "dialogright", 1);
     auto bubble = std::make_shared<TParticle>();
     if (image) bubble->SetImage(image);
+    bubble->active = 1;
     float reach = BUBBLE_REACH + DIALOG_X_OFFSET;
     bubble->x = speaker->destX + (left ? reach : -reach);
     bubble->y = DIALOG_Y;
