@@ -18,6 +18,7 @@
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
 #include "progression/TStoryMode.h"
+#include "screens/TInGameMenu.h"
 #include "screens/TLevelCompleteScreen.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/TBitmapFont.h"
@@ -427,7 +428,7 @@ void TGameScreen::Draw() {
     gfx.ResetState();
     if (MessageDialog) MessageDialog->Draw();
     if (GoalsDialog) GoalsDialog->Draw();
-    if (MenuDialog) MenuDialog->Draw();
+    if (InGameMenu) InGameMenu->Draw();
     gfx.ResetState();
     if (LevelComplete && LevelComplete->Active) {
         LevelComplete->Draw();

@@ -13,6 +13,7 @@
 #include "progression/TPlayer.h"
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
+#include "screens/TInGameMenu.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/GameFonts.h"
@@ -100,7 +101,7 @@ int TGameScreen::ManageButtons() {
 
     if ((MenuButton && MenuButton->Manage()) || KeyHit(platform::keys::ESCAPE)) {
         if (MenuButton) MenuButton->ClearClick();
-        MenuDialog = CreateConfirmDialog(ToolkitText("Menu Restart Question"));
+        InGameMenu->Show(1);
         return 1;
     }
     if (GoalsButton && GoalsButton->Manage()) {

@@ -22,6 +22,7 @@
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
 #include "progression/TStoryMode.h"
+#include "screens/TInGameMenu.h"
 #include "screens/TLevelCompleteScreen.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
@@ -79,6 +80,17 @@ void TGameScreen::Load() {
     link.CardsLeft = [] { return CurrentLevel ? CurrentLevel->CountTableau() : 0; };
     link.ShownNewItemMessage = [this] { return ShownNewItemMessage; };
     link.SetShowStoryOnHand1 = [this](int show) { showStoryOnHand1 = show; };
+    InGameMenu = std::make_unique<TInGameMenu>();
+    InGameMenu->PlayScreen = this;
+    InGameMenu->StoreHand = [this] {
+        // The chapter and hand stay for a resume; what the hand had gained does not.
+        AbandonHand();
+        if (Player && Game->CurrentProfile) {
+            Player->WriteProfile(Game->CurrentProfile.get());
+            Game->CurrentProfile->Save();
+        }
+    };
+    InGameMenu->RestartHand = [this] { RestartLevel(); };
     link.StartClosingStory = [this](int closing) {
         LoadMusic(closing, 1);
         StoryMode.Show(closing, 0);
@@ -102,11 +114,30 @@ void TGameScreen::Start() {
     LevelComplete->Play.MapScreen = MapScreen;
     LevelComplete->Play.ShopScreen = ShopScreen;
     LevelComplete->Play.FinishedScreen = FinishedScreen;
+    InGameMenu->TitleScreen = TitleScreen;
+    InGameMenu->OptionsScreen = OptionsScreen;
+    InGameMenu->InstructionsScreen = InstructionsScreen;
+    InGameMenu->Active = 0;
     // Back from the pass-through screen: the panel that led here is done.
     if (LevelComplete && LevelComplete->Active) LevelComplete->Hide();
     Log("Screen started: " + name);
     StartLevel();
     Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
+}
+
+void TGameScreen::CoreStart() {
+    bool resumed = StopInit != 0;
+    TScreen::CoreStart();
+    if (!resumed) return;
+    ResetStops();
+    Game->IgnoreEscapeKey = 1;
+    Game->Mouse.On();
+    Log("Screen resumed: " + name);
+    Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
+}
+
+bool TGameScreen::MenuOpen() const {
+    return InGameMenu && (InGameMenu->Active || InGameMenu->QuitDialog);
 }
 
 void TGameScreen::Kill() {
@@ -120,7 +151,7 @@ void TGameScreen::Kill() {
     GoalsButton.reset();
     MessageDialog.reset();
     GoalsDialog.reset();
-    MenuDialog.reset();
+    if (InGameMenu) InGameMenu->Kill();
     toolTip.reset();
     RestorePointer();
     TScreen::Kill();
@@ -438,13 +469,6 @@ void TGameScreen::ManageDialogs() {
     } else if (GoalsDialog) {
         GoalsDialog->Manage();
         if (!GoalsDialog->Active) GoalsDialog.reset();
-    } else if (MenuDialog) {
-        MenuDialog->Manage();
-        if (!MenuDialog->Active) {
-            int answer = MenuDialog->CloseResult;
-            MenuDialog.reset();
-            if (answer == 1) RestartLevel();
-        }
     }
 }
 
@@ -466,7 +490,13 @@ void TGameScreen::Logic() {
         ProcessSoundTriggers();
         return;
     }
-    if (MessageDialog || GoalsDialog || MenuDialog) {
+    if (MenuOpen()) {
+        // Paused: the panel, its quit question and what they lead to.
+        InGameMenu->Manage();
+        TopEffects.Manage();
+        return;
+    }
+    if (MessageDialog || GoalsDialog) {
         ManageDialogs();
     } else if (IntroRunning()) {
         KeyHit(platform::keys::ESCAPE);  // not kept for after the deal
@@ -496,7 +526,7 @@ void TGameScreen::Logic() {
 }
 
 void TGameScreen::SpecificKeys() {
-    if (MenuDialog || StoryMode.enabled || (Player && Player->DeathCounter > 0) || Game->Fading())
+    if (MenuOpen() || StoryMode.enabled || (Player && Player->DeathCounter > 0) || Game->Fading())
         return;
     // A quick chord may press and release Ctrl within one tick: a hit counts as held.
     using namespace platform::keys;
@@ -583,7 +613,7 @@ void TGameScreen::ClearAll() {
     showComboPanel = 0;
     MessageDialog.reset();
     GoalsDialog.reset();
-    MenuDialog.reset();
+    if (InGameMenu) InGameMenu->Active = 0;
     toolTip.reset();
     lastToolTip = -1;
 }

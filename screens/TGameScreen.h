@@ -19,6 +19,7 @@
 #include "toolkit/TSineCounter.h"
 
 class TCard;
+class TInGameMenu;
 class TLevelCompleteScreen;
 class TGameImage;
 class TBitmapFont;
@@ -78,7 +79,8 @@ public:
     int ShownStartMessage = 0, ShownNewItemMessage = 0;
     std::shared_ptr<TDialogOK> MessageDialog;
     std::shared_ptr<TDialog> GoalsDialog;
-    std::shared_ptr<TDialogYesNo> MenuDialog;
+    // The pause panel, opened by "Menu" or Escape during play.
+    std::unique_ptr<TInGameMenu> InGameMenu;
     std::shared_ptr<TLabel> toolTip;
     int lastToolTip = -1;
     // --- Pointer
@@ -102,6 +104,10 @@ public:
     TScreen* MapScreen = nullptr;
     TScreen* ShopScreen = nullptr;
     TScreen* FinishedScreen = nullptr;
+    // Where the in-game menu leads: the title (leaving the hand), options and instructions.
+    TScreen* TitleScreen = nullptr;
+    TScreen* OptionsScreen = nullptr;
+    TScreen* InstructionsScreen = nullptr;
     // The hand-complete panel, shown over the play screen when a hand's outro ends.
     std::unique_ptr<TLevelCompleteScreen> LevelComplete;
     // Replaces the panel as what follows a hand (tests that only play).
@@ -112,6 +118,8 @@ public:
     // --- TScreen
     void Load() override;
     void Start() override;
+    // Back from the options or instructions opened from the in-game menu: the hand goes on.
+    void CoreStart() override;
     void Kill() override;
     void Logic() override;
     void Draw() override;
@@ -220,6 +228,7 @@ private:
     static std::shared_ptr<TButton> MakeButton(const std::string& image, float x, float y,
                                                int useMenuPath, int downMs, float glow);
     void ManageDialogs();
+    bool MenuOpen() const;
     // The story mode lets go of this screen's button and hooks.
     void ReleaseStory();
     void ManageStoryItemReveal();

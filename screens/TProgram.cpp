@@ -152,6 +152,15 @@ void TProgram::LoadAssets() {
     shop->MapScreen = map.get();
     map->ShopScreen = shop.get();
     game->ShopScreen = shop.get();
+    options = std::make_unique<TOptionsScreen>();
+    instructions = std::make_unique<TInstructionsScreen>();
+    options->DefaultReturn = title.get();
+    instructions->DefaultReturn = title.get();
+    title->OptionsScreen = options.get();
+    title->InstructionsScreen = instructions.get();
+    game->TitleScreen = title.get();
+    game->OptionsScreen = options.get();
+    game->InstructionsScreen = instructions.get();
     loader.TitleScreen = title.get();
     loader.TitleScreenLoad = [this] { title->LoadSpecial(1, 0); };
     ApplyDebugStart();

@@ -7,7 +7,9 @@
 #include "screens/TGalleryScreen.h"
 #include "screens/TGameLoader.h"
 #include "screens/TGameScreen.h"
+#include "screens/TInstructionsScreen.h"
 #include "screens/TMapScreen.h"
+#include "screens/TOptionsScreen.h"
 #include "screens/TShopScreen.h"
 #include "screens/TTitleScreen.h"
 
@@ -27,6 +29,8 @@ public:
     TGameScreen* GameScreen() { return game.get(); }
     TTitleScreen* TitleScreen() { return title.get(); }
     TMapScreen* MapScreen() { return map.get(); }
+    TOptionsScreen* OptionsScreen() { return options.get(); }
+    TInstructionsScreen* InstructionsScreen() { return instructions.get(); }
     TShopScreen* ShopScreen() { return shop.get(); }
 
     // Developer builds dealing a hand at start-up (ROSEWICK_START) play as this player when
@@ -47,5 +51,7 @@ private:
     std::unique_ptr<TTitleScreen> title;
     std::unique_ptr<TMapScreen> map;
     std::unique_ptr<TShopScreen> shop;
+    std::unique_ptr<TOptionsScreen> options;
+    std::unique_ptr<TInstructionsScreen> instructions;
     int debugChapter = 0, debugHand = 0, debugShopAll = 0;
 };

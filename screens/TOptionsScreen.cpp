@@ -1,0 +1,225 @@
+#include "screens/TOptionsScreen.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "cards/TCardList.h"
+#include "cards/TLevel.h"
+#include "framework/Globals.h"
+#include "framework/Keyboard.h"
+#include "framework/TChannelArray.h"
+#include "framework/TGame.h"
+#include "framework/TGameImage.h"
+#include "framework/TImageBank.h"
+#include "framework/TProfile.h"
+#include "framework/TSoundBank.h"
+#include "platform/Keys.h"
+#include "progression/TPlayer.h"
+#include "progression/TSaveData.h"
+#include "toolkit/GameDialogs.h"
+#include "toolkit/GameFonts.h"
+#include "toolkit/TBitmapFont.h"
+#include "toolkit/ToolkitText.h"
+
+namespace {
+const TColor LABEL{74, 27, 12};
+constexpr float LABEL_GAP = 24;  // between a check box's label and the box
+constexpr float SAMPLE_CARD_X = 760;
+
+void Say(const std::string& what) {
+    std::printf("Options: %s\n", what.c_str());
+    std::fflush(stdout);
+}
+
+std::shared_ptr<TGameImage> MenuPicture(const std::string& name) {
+    return TGameImage::Create(Game->MenuPath + "OptionsScreen/" + name + ".png", -1, 0);
+}
+}  // namespace
+
+void TOptionsScreen::Load() {
+    name = "options";
+    ImageLoad("Backgrounds/OptionsBackground.jpg", -1, 0);
+    OptionsFont = FindGameFont("GUIFont");
+    HeaderFont = FindGameFont("Header");
+    Buttons = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+    Buttons->SetShadow(0, 0, 0, 0);
+    auto ok = AddMenuButton(*Buttons, "ok", "Button OK", 96, 1.0f, 0, 0, "OK");
+    ok->OKButton = 1;
+    ok->CentreX(static_cast<float>(VirtualHeight - 100 - 10));
+    if (CreditsScreen) {
+        auto credits = AddMenuButton(*Buttons, "credits", "Button Credits", 96, 1.0f, 0, 0, "OK");
+        credits->MoveTo(ok->x + static_cast<float>(ok->w) + 20, ok->y);
+    }
+    Menu = Buttons;
+
+    float sliderX = std::round((static_cast<float>(VirtualWidth) - SLIDER_WIDTH) / 2.0f);
+    auto bar = MenuPicture("SliderBar");
+    auto knob = MenuPicture("SliderKnob");
+    MusicSlider = std::make_shared<TSlider>();
+    MusicSlider->Load(bar, knob, sliderX, SLIDER_Y, 4, "music", 8);
+    MusicSlider->SetValue(Game->GetMusicVolume());
+    SoundSlider = std::make_shared<TSlider>();
+    SoundSlider->Load(bar, knob, sliderX, SLIDER_Y + SLIDER_GAP, 4, "sound", 8);
+    SoundSlider->SetValue(Game->SoundVolume);
+
+    FullScreenCheckBox = LoadToggle(0, Game->FullScreen);
+    BorderlessCheckBox = LoadToggle(1, Game->BorderlessWindow);
+    TipsCheckBox = LoadToggle(2, SaveData ? SaveData->showTips : 1);
+    CustomCursorCheckBox = LoadToggle(3, Game->CustomMousePointer);
+    PlainCardsCheckBox = LoadToggle(4, SaveData ? SaveData->plainCards : 0);
+    SampleCard = ImageBank.Find(PlainCardsCheckBox->state ? "1hp" : "1h", 1);
+}
+
+std::shared_ptr<TCheckBox> TOptionsScreen::LoadToggle(int row, int state) {
+    auto box = TCheckBox::Create(MenuPicture("CheckBox"), MenuPicture("CheckBoxMO"),
+                                 MenuPicture("CheckMark"), CHECK_BOX_X,
+                                 static_cast<float>(CHECK_BOX_Y + 22 + row * CHECK_BOX_GAP), state);
+    box->SetSounds("buttonclick", "buttonMO");
+    return box;
+}
+
+void TOptionsScreen::Start() {
+    oldPlainCards = SaveData ? SaveData->plainCards : 0;
+    if (Game->LastTScreen && Game->LastTScreen == CreditsScreen) {
+        Game->MusicLoad("title.ogg", 1);
+        Game->MusicPlay(0, 0, 0);
+    }
+    TScreen::Start();
+    Game->IgnoreEscapeKey = 1;
+    Say("opened");
+    Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
+}
+
+void TOptionsScreen::Kill() {
+    MusicSlider.reset();
+    SoundSlider.reset();
+    FullScreenCheckBox.reset();
+    BorderlessCheckBox.reset();
+    TipsCheckBox.reset();
+    CustomCursorCheckBox.reset();
+    PlainCardsCheckBox.reset();
+    SampleCard.reset();
+    Buttons.reset();
+    ChannelClick.reset();
+    TScreen::Kill();
+}
+
+TScreen* TOptionsScreen::Return() const {
+    return Destination ? Destination : DefaultReturn;
+}
+
+int TOptionsScreen::SetEscDestination() {
+    Game->DestinationTScreen = Return();
+    return 0;
+}
+
+void TOptionsScreen::ClickSound() {
+    if (ChannelClick && ChannelClick->Playing()) return;
+    auto click = SoundBank.Find("buttonclick");
+    if (click && Game->Channels) ChannelClick = Game->Channels->PlayGameSound(*click);
+}
+
+void TOptionsScreen::Close() {
+    Game->IniUpdate(1);
+    if (Player && Game->CurrentProfile) {
+        Player->WriteProfile(Game->CurrentProfile.get());
+        Game->CurrentProfile->Save();
+    }
+    Game->FixedRateLogic.Init();
+    TScreen* back = Return();
+    // Cards of a hand in progress take the new faces at once.
+    if (SaveData && SaveData->plainCards != oldPlainCards && CurrentLevel &&
+        CurrentLevel->cardList)
+        CurrentLevel->cardList->UpdateImages();
+    Say(std::string("closed for ") + (back ? back->name : "none"));
+    Destination = nullptr;
+    if (back) Game->FadeTo(back);
+}
+
+void TOptionsScreen::Logic() {
+    using namespace platform::keys;
+    if (Game->Fading()) {
+        Buttons->ManageFixedGlowOnly();
+        return;
+    }
+    Buttons->Manage(0, 0);
+    if (MusicSlider->Manage()) Game->MusicSetVolume(MusicSlider->Value, 0);
+    if (SoundSlider->Manage()) {
+        if (SoundSlider->Value != Game->SoundVolume) {
+            Game->SoundSetVolume(SoundSlider->Value, 0);
+            ClickSound();
+        }
+    }
+    if (FullScreenCheckBox->Logic()) {
+        Game->ToggleFullScreen();
+        FullScreenCheckBox->state = Game->FullScreen;
+        Say(std::string("full screen ") + (Game->FullScreen ? "on" : "off"));
+    }
+    // The borderless window is a windowed choice.
+    BorderlessCheckBox->disabled = Game->FullScreen ? 1 : 0;
+    if (!Game->FullScreen && BorderlessCheckBox->Logic()) {
+        Game->ToggleBorderless();
+        BorderlessCheckBox->state = Game->BorderlessWindow;
+    }
+    if (TipsCheckBox->Logic() && SaveData) SaveData->showTips = TipsCheckBox->state;
+    if (CustomCursorCheckBox->Logic()) {
+        Game->ToggleCustomMousePointer();
+        CustomCursorCheckBox->state = Game->CustomMousePointer;
+    }
+    if (PlainCardsCheckBox->Logic() && SaveData) {
+        SaveData->plainCards = PlainCardsCheckBox->state;
+        SampleCard = ImageBank.Find(PlainCardsCheckBox->state ? "1hp" : "1h", 1);
+        Say(std::string("plain cards ") + (SaveData->plainCards ? "on" : "off"));
+    }
+    if (Buttons->Clicked("credits") && CreditsScreen) {
+        CreditsScreen->Destination = this;
+        Game->FadeTo(CreditsScreen);
+    } else if (Buttons->Clicked("ok") || KeyHit(ESCAPE)) {
+        Close();
+    }
+}
+
+void TOptionsScreen::DrawLabel(const std::string& key, float lx, float ly, int right) {
+    if (!OptionsFont) return;
+    auto& g = *Game->Gfx;
+    g.SetColor(LABEL.R, LABEL.G, LABEL.B);
+    // Centred on ly; centred on lx, or ending there.
+    OptionsFont->Draw(ToolkitText(key), lx, ly, right ? 0 : 1, right, 1, 1, 0, 1);
+    g.SetColor(255, 255, 255);
+}
+
+void TOptionsScreen::Draw() {
+    auto& g = *Game->Gfx;
+    TScreen::Draw();
+    if (HeaderFont) {
+        g.SetColor(255, 236, 196);
+        HeaderFont->Draw(ToolkitText("Options Header"), VirtualWidth / 2.0, 96, 1, 0, 1, 1, 0, 1);
+        g.SetColor(255, 255, 255);
+    }
+    float cx = VirtualWidth / 2.0f + CENTRE_OFFSET_X;
+    DrawLabel("Options Music", cx, SLIDER_Y - 30, 0);
+    DrawLabel("Options Sound", cx, SLIDER_Y + SLIDER_GAP - 30, 0);
+    MusicSlider->Draw();
+    SoundSlider->Draw();
+    const char* labels[] = {"Options Full Screen", "Options Borderless Window", "Options Show Tips",
+                            "Options Custom Cursor", "Options Plain Cards"};
+    const std::shared_ptr<TCheckBox>* boxes[] = {&FullScreenCheckBox, &BorderlessCheckBox,
+                                                 &TipsCheckBox, &CustomCursorCheckBox,
+                                                 &PlainCardsCheckBox};
+    for (int i = 0; i < 5; ++i) {
+        const auto& box = *boxes[i];
+        float mid = box->y + static_cast<float>(box->GetHeight()) / 2;
+        g.SetAlpha(box->disabled ? 0.45f : 1.0f);
+        DrawLabel(labels[i], CHECK_BOX_X - LABEL_GAP, mid, 1);
+        box->Draw();
+        g.SetAlpha(1);
+    }
+    // The plain-cards box shows what it changes.
+    if (SampleCard) {
+        g.SetScale(0.6f, 0.6f);
+        SampleCard->Draw(SAMPLE_CARD_X, CHECK_BOX_Y + 22 + 4 * CHECK_BOX_GAP + 14);
+        g.SetScale(1, 1);
+    }
+    Buttons->Draw(0, 0);
+    g.ResetState();
+}
