@@ -7,13 +7,14 @@
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
 #include "screens/TGameScreen.h"
+#include "screens/TTutorial.h"
 
 void WireGame(TGameScreen& screen) {
     if (!THUDPowerup::Cupid()) THUDPowerup::CreateAll();
     CardLinks.Screen.Wire(screen);
     if (Player) CardLinks.Player.Wire(*Player);
     if (SaveData) CardLinks.Progress.Wire(*SaveData);
-    CardLinks.Tips.WireFallback();
+    CardLinks.Tips.Wire(Tutorial);
     ProgressLinks.Screen.Wire(screen);
     ProgressLinks.Achievements.WireFallback();
 }

@@ -18,7 +18,9 @@
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
 #include "progression/TStoryMode.h"
+#include "screens/THintScreen.h"
 #include "screens/TInGameMenu.h"
+#include "screens/TTutorial.h"
 #include "screens/TLevelCompleteScreen.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/TBitmapFont.h"
@@ -185,7 +187,8 @@ void TGameScreen::ClearSoundTriggers() {
 // --- Tool tips ------------------------------------------------------------------------------
 
 int TGameScreen::ManageToolTip() {
-    if (!SaveData || !SaveData->showTips) {
+    // The tutorial's own tips are not crowded by a tool tip.
+    if (!SaveData || !SaveData->showTips || Tutorial.IsVisible()) {
         toolTip.reset();
         return 0;
     }
@@ -425,10 +428,13 @@ void TGameScreen::Draw() {
     gfx.ResetState();
     DrawHUDTopLayer();
     TopEffects.Draw();
+    Tutorial.Draw();
     gfx.ResetState();
     if (MessageDialog) MessageDialog->Draw();
     if (GoalsDialog) GoalsDialog->Draw();
+    if (plainCardsDialog) plainCardsDialog->Draw();
     if (InGameMenu) InGameMenu->Draw();
+    if (HintScreen) HintScreen->Draw();
     gfx.ResetState();
     if (LevelComplete && LevelComplete->Active) {
         LevelComplete->Draw();

@@ -22,8 +22,10 @@
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
 #include "progression/TStoryMode.h"
+#include "screens/THintScreen.h"
 #include "screens/TInGameMenu.h"
 #include "screens/TLevelCompleteScreen.h"
+#include "screens/TTutorial.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/GameFonts.h"
@@ -36,6 +38,7 @@ TGameScreen::TGameScreen() {
 
 TGameScreen::~TGameScreen() {
     ReleaseStory();
+    Tutorial.Kill();
 }
 
 void TGameScreen::ReleaseStory() {
@@ -91,6 +94,7 @@ void TGameScreen::Load() {
         }
     };
     InGameMenu->RestartHand = [this] { RestartLevel(); };
+    HintScreen = std::make_unique<THintScreen>();
     link.StartClosingStory = [this](int closing) {
         LoadMusic(closing, 1);
         StoryMode.Show(closing, 0);
@@ -101,6 +105,7 @@ void TGameScreen::Load() {
 void TGameScreen::Start() {
     Load();
     LoadButtons();
+    Tutorial.SetImages();
     // The story plays over this screen: its skip button is ours, and its ends lead our way.
     StoryMode.Reset();
     StoryMode.SkipButton = SkipStoryButton;
@@ -152,6 +157,9 @@ void TGameScreen::Kill() {
     MessageDialog.reset();
     GoalsDialog.reset();
     if (InGameMenu) InGameMenu->Kill();
+    if (HintScreen) HintScreen->Kill();
+    plainCardsDialog.reset();
+    Tutorial.Kill();
     toolTip.reset();
     RestorePointer();
     TScreen::Kill();
@@ -291,7 +299,20 @@ bool TGameScreen::OutroRunning() const {
     return PlayState.outroAnimInProgress != 0;
 }
 
+bool TGameScreen::StartHintScreen() {
+    int hint = THintScreen::HintForHand(chapter, hand);
+    auto profile = Game->CurrentProfile;
+    if (!hint || !HintScreen || !SaveData || !SaveData->showTips || !profile) return false;
+    int mark = THintScreen::PROFILE_HINT_BASE + hint;
+    if (profile->HintsShown[static_cast<size_t>(mark)] == 1) return false;
+    if (!HintScreen->Show(hint, 1)) return false;
+    profile->ShowHint(mark, 0);
+    return true;
+}
+
 void TGameScreen::StartIntroAnim() {
+    // Something new in this hand: its scroll first, while the deal waits.
+    StartHintScreen();
     PlayState.introAnimInProgress = 1;
     introStage = INTRO_FLYING_ON;
     IntroAnim.Init(introAnimLength);
@@ -349,6 +370,14 @@ void TGameScreen::StopIntroAnim() {
     CurrentLevel->cardList->SetStockCardsOffsetY(0);
     CurrentLevel->cardList->SetFoundationCardsOffsetY(0);
     CurrentLevel->cardList->SetWildcardsOffsetX(0);
+    // Once, in chapter 2's second hand: plain faces may read more easily.
+    auto profile = Game->CurrentProfile;
+    if (chapter == 2 && hand == 2 && profile && SaveData && !SaveData->plainCards &&
+        profile->ShowHint(PLAIN_CARDS_HINT, 0)) {
+        plainCardsDialog = CreateTryPlainCardsDialog();
+        Log("Plain cards offered");
+    }
+    Tutorial.ShowLevelStartTip();
     // "Go": the hand is the player's.
     if (auto go = ImageBank.Find("Go", 1)) {
         auto p = TopEffects.AddNew(512, 330, go);
@@ -469,12 +498,27 @@ void TGameScreen::ManageDialogs() {
     } else if (GoalsDialog) {
         GoalsDialog->Manage();
         if (!GoalsDialog->Active) GoalsDialog.reset();
+    } else if (plainCardsDialog) {
+        plainCardsDialog->Manage();
+        if (!plainCardsDialog->Active) {
+            bool yes = plainCardsDialog->CloseResult == 1;
+            plainCardsDialog.reset();
+            if (yes && SaveData) {
+                SaveData->plainCards = 1;
+                CurrentLevel->cardList->UpdateImages();
+                Log("Plain cards chosen");
+            }
+        }
     }
 }
 
 void TGameScreen::Logic() {
     TScreen::Logic();
     if (!CurrentLevel || !Player) return;
+    if (HintScreen && HintScreen->Active) {
+        HintScreen->Manage();
+        return;
+    }
     if (StoryMode.enabled) {
         // A scene has the screen to itself.
         StoryMode.Manage();
@@ -496,7 +540,7 @@ void TGameScreen::Logic() {
         TopEffects.Manage();
         return;
     }
-    if (MessageDialog || GoalsDialog) {
+    if (MessageDialog || GoalsDialog || plainCardsDialog) {
         ManageDialogs();
     } else if (IntroRunning()) {
         KeyHit(platform::keys::ESCAPE);  // not kept for after the deal
@@ -505,6 +549,8 @@ void TGameScreen::Logic() {
         ticksInHand++;
         if (!ManageButtons()) {
             Player->Manage();
+            // A click on a tip is the tip's; the cards never see it.
+            Tutorial.Manage();
             // A click on a powerup button is the button's; the cards never see it.
             THUDPowerup::ManageMouseClick();
             CurrentLevel->Manage();
@@ -605,6 +651,7 @@ void TGameScreen::ClearCounters() {
 
 void TGameScreen::ClearAll() {
     ClearCounters();
+    Tutorial.Clear();
     ClearSoundTriggers();
     Effects.Kill();
     TopEffects.Kill();
@@ -614,6 +661,8 @@ void TGameScreen::ClearAll() {
     MessageDialog.reset();
     GoalsDialog.reset();
     if (InGameMenu) InGameMenu->Active = 0;
+    if (HintScreen) HintScreen->Active = 0;
+    plainCardsDialog.reset();
     toolTip.reset();
     lastToolTip = -1;
 }

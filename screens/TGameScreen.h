@@ -20,6 +20,7 @@
 
 class TCard;
 class TInGameMenu;
+class THintScreen;
 class TLevelCompleteScreen;
 class TGameImage;
 class TBitmapFont;
@@ -81,6 +82,12 @@ public:
     std::shared_ptr<TDialog> GoalsDialog;
     // The pause panel, opened by "Menu" or Escape during play.
     std::unique_ptr<TInGameMenu> InGameMenu;
+    // The scroll that explains something new as its first hand begins.
+    std::unique_ptr<THintScreen> HintScreen;
+    // Offered once, in chapter 2's second hand.
+    std::shared_ptr<TDialogYesNo> plainCardsDialog;
+    // Profile hint numbers of the once-only offers.
+    static constexpr int PLAIN_CARDS_HINT = 83;
     std::shared_ptr<TLabel> toolTip;
     int lastToolTip = -1;
     // --- Pointer
@@ -137,6 +144,8 @@ public:
     void JumpToChapter(int chapter);
     void JumpToHand(int hand);
     void StartIntroAnim();
+    // The hand's hint scroll, once per profile and only with tips on; true when shown.
+    bool StartHintScreen();
     void ManageIntroAnim();
     void StopIntroAnim();
     int StartOutroAnim();

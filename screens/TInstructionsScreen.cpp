@@ -35,11 +35,11 @@ void TInstructionsScreen::Load() {
     ok->OKButton = 1;
     ok->CentreX(static_cast<float>(VirtualHeight - 100 - 11));
     auto right = AddMenuButton(*Buttons, "right", "", 0, 1.0f, 0, 0, "arrowR");
-    right->MoveTo(static_cast<float>(VirtualWidth / 2 + 357) - right->w / 2.0f,
-                  static_cast<float>(VirtualHeight / 2 - 66) - right->h / 2.0f);
+    right->MoveTo(static_cast<float>(VirtualWidth / 2 + 357),
+                  static_cast<float>(VirtualHeight / 2 - 66));
     auto left = AddMenuButton(*Buttons, "left", "", 0, 1.0f, 0, 0, "arrowL");
-    left->MoveTo(static_cast<float>(VirtualWidth / 2 - 433) - left->w / 2.0f,
-                 static_cast<float>(VirtualHeight / 2 - 66) - left->h / 2.0f);
+    left->MoveTo(static_cast<float>(VirtualWidth / 2 - 433),
+                 static_cast<float>(VirtualHeight / 2 - 66));
     Menu = Buttons;
     Anim1.Init(1000, 0, 0, 1);
     Anim1.Start();

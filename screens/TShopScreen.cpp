@@ -19,6 +19,7 @@
 #include "progression/ShopItem.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
+#include "screens/TTutorial.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/GameFonts.h"
@@ -96,6 +97,8 @@ void TShopScreen::Start() {
         Game->MusicLoad("title.ogg", 1);
         Game->MusicPlay(0, 0, 0);
     }
+    Tutorial.SetImages();
+    Tutorial.Clear();
     EyeMode = 0;
     currentIDX = -1;
     wallpaperStage = 0;
@@ -119,6 +122,7 @@ void TShopScreen::PostFadeIn() {
 }
 
 void TShopScreen::Kill() {
+    Tutorial.Kill();
     PurchaseDialog.reset();
     WallpaperYesNo.reset();
     MessageDialog.reset();
@@ -245,6 +249,7 @@ void TShopScreen::ManagePurchaseDialog() {
     Buttons->ClearStates();
     if (answer != 1 || !SaveData || !SaveData->PurchaseItem(item)) return;
     Say("bought " + ShopItem::At(item).Name);
+    Tutorial.FadeTips();
     // A powerup bought or upgraded starts full.
     for (const auto& p : THUDPowerup::Powerups)
         if (p && p->IsShopItem(item)) p->ChargeFully();
@@ -264,6 +269,8 @@ void TShopScreen::ManageMessageDialog() {
     if (!MessageDialog->Active) {
         MessageDialog.reset();
         Buttons->ClearStates();
+        // The gift of chapter 2 is pointed out once the story has had its word.
+        Tutorial.ShowItem1Tip();
     }
 }
 
@@ -324,6 +331,7 @@ void TShopScreen::Logic() {
         Buttons->ManageFixedGlowOnly();
         return;
     }
+    Tutorial.Manage();
     if (MessageDialog) return ManageMessageDialog();
     if (PurchaseDialog) return ManagePurchaseDialog();
     if (WallpaperYesNo) return ManageWallpaperDialog();
@@ -391,6 +399,7 @@ void TShopScreen::Draw() {
         }
     }
     Buttons->Draw(0, 0);
+    Tutorial.Draw();
     if (PurchaseDialog) PurchaseDialog->Draw();
     if (WallpaperYesNo) WallpaperYesNo->Draw();
     if (MessageDialog) MessageDialog->Draw();

@@ -149,6 +149,22 @@ skip_story() {
   done
   fail "scene $n was not skipped"
 }
+# read_hint N: once the N-th hint scroll of the run has unrolled, a click rolls it up.
+read_hint() {
+  local n=$1
+  for _ in $(seq 1 100); do
+    [ "$(grep -c "^Hint: shown" "$WORK/game.out")" -ge "$n" ] && break
+    sleep 0.1
+  done
+  [ "$(grep -c "^Hint: shown" "$WORK/game.out")" -ge "$n" ] || fail "hint $n never shown"
+  sleep 1  # it unrolls
+  click 512 400
+  for _ in $(seq 1 30); do
+    [ "$(grep -c "^Hint: closed" "$WORK/game.out")" -ge "$n" ] && return 0
+    sleep 0.1
+  done
+  fail "hint $n did not roll up"
+}
 # leave_from_title: Escape asks, Yes leaves; waits for the end.
 leave_from_title() {
   # Escape during a fade only ends the fade, so press again until the question opens.

@@ -27,6 +27,11 @@ done
 wait_output "Story: scene ended" 2
 lines=$(grep -c "^Story: [A-Za-z]*: " "$WORK/game.out")
 [ "$lines" -ge 4 ] || fail "only $lines lines of the scene were shown"
+# A first hand explains itself on a scroll before the deal.
+wait_output "Hint: shown 1" 5
+sleep 1
+[ -n "${SHOTS:-}" ] && screenshot "$SHOTS/hint.png"
+read_hint 1
 sleep 0.5
 [ -n "${SHOTS:-}" ] && screenshot "$SHOTS/deal.png"
 sleep 2.5

@@ -37,6 +37,7 @@ new_player "Rosa"
 play_from_title
 wait_output "Hand started: 1-1" 15
 skip_story 1
+read_hint 1
 end_hand 1 first
 wait_output "Hand started: 1-2" 15
 end_hand 2
@@ -81,6 +82,7 @@ sleep 0.3
 shot zoom
 wait_output "Hand started: 2-1" 15
 skip_story 3
+read_hint 2
 sleep 3
 shot hand-with-fan
 kill -TERM "$GAME_PID"

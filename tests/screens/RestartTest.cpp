@@ -25,6 +25,7 @@
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
 #include "progression/TStoryMode.h"
+#include "screens/THintScreen.h"
 #include "screens/TLevelCompleteScreen.h"
 #include "screens/TProgram.h"
 #include "tests/TestSupport.h"
@@ -141,8 +142,12 @@ protected:
     }
     // Ticks until the hand is the player's, skipping a chapter's opening scene once it plays.
     void AwaitHand() {
+        auto* play = program->GameScreen();
         for (int i = 0; i < 6000 && !Playing(); ++i) {
             if (StoryMode.Playing()) pushed::Key(platform::keys::ESCAPE);
+            // A first hand's hint scroll: read, then rolled up with a click.
+            if (play->HintScreen->Active && !play->HintScreen->Unroll.Active)
+                pushed::Click(512, 400);
             Tick();
         }
         ASSERT_TRUE(Playing());
