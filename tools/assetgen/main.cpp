@@ -9,6 +9,8 @@
 //   assetgen --cast-preview <out.png> <datadir> [scene [left right [leftdx rightdx]]]
 //                                               the story's cast side by side, or two of them on
 //                                               the first chapter's play screen
+//   assetgen --guide-preview <out.png> <datadir> the options, instructions, in-game menu and
+//                                               hint scroll with placeholder words
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,6 +22,7 @@
 #include "CastArt.h"
 #include "ContactSheet.h"
 #include "FontLibrary.h"
+#include "GuideArt.h"
 #include "HudArt.h"
 #include "InterfaceArt.h"
 #include "MapArt.h"
@@ -51,6 +54,7 @@ int Generate(const std::string& dataDir, bool printInventory) {
     MapArt(fonts, out).Generate();
     RoomArt(fonts, out).Generate();
     CastArt(fonts, out).Generate();
+    GuideArt(fonts, out).Generate();
     out.TrimFile("graphics/TrimData.txt");
     for (const std::string& e : out.Errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
     if (printInventory) {
@@ -90,6 +94,15 @@ int main(int argc, char** argv) {
         FontLibrary fonts;
         std::string error;
         if (!fonts.Load(error) || !MapArt::Preview(fonts, argv[3], argv[2], argc == 5, error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (first == "--guide-preview" && argc == 4) {
+        FontLibrary fonts;
+        std::string error;
+        if (!fonts.Load(error) || !GuideArt::Preview(fonts, argv[3], argv[2], error)) {
             std::fprintf(stderr, "assetgen: %s\n", error.c_str());
             return 1;
         }
@@ -136,6 +149,7 @@ int main(int argc, char** argv) {
                  "       assetgen --contact-sheet <out.png> <datadir> [folder-prefix] [zoom]\n"
                  "       assetgen --title-preview <out.png> <datadir>\n"
                  "       assetgen --map-preview <out.png> <datadir> [whole]\n"
+                 "       assetgen --guide-preview <out.png> <datadir>\n"
                  "       assetgen --room-preview <out.png> <datadir> [none|half|all]\n"
                  "       assetgen --story-dialog-preview <out.png> [datadir]\n"
                  "       assetgen --cast-preview <out.png> <datadir> [scene [left right "

@@ -800,56 +800,22 @@ Mono Thunder(Rng& rng) {
     return WithRoom(out, 0.2, 0.85, 1.0);
 }
 
-Mono HoHoHo(Rng& rng) {
-    // A hearty low laugh, "ho, ho, ho": breathy onsets into a voiced "o" that falls in pitch.
-    Mono out;
-    const double starts[] = {0.0, 0.3, 0.6};
-    const double lengths[] = {0.2, 0.2, 0.42};
-    const double pitches[] = {108.0, 102.0, 94.0};
-    for (int s = 0; s < 3; ++s) {
-        const double aspiration = 0.06;
-        const double len = lengths[s] + aspiration;
-        Mono source(dsp::Samples(len));
-        Mono noise = dsp::WhiteNoise(len, rng);
-        const std::vector<float> jitter = dsp::RandomCurve(len, 40.0, rng);
-        double phase = 0.0;
-        for (std::size_t i = 0; i < source.size(); ++i) {
-            const double t = Time(i);
-            const double tv = t - aspiration;
-            double voiced = 0.0;
-            if (tv > 0.0) {
-                const double x = tv / lengths[s];
-                const double f = pitches[s] * (1.08 - 0.22 * x) * (1.0 + 0.01 * jitter[i]);
-                phase += f / kRate;
-                phase -= std::floor(phase);
-                // A glottal pulse: a smooth open phase, then a sharp close.
-                const double g = phase < 0.6 ? 0.5 - 0.5 * std::cos(kPi * phase / 0.6)
-                                             : std::cos(kPi * (phase - 0.6) / 0.8);
-                const double env = std::min(1.0, tv / 0.03) * std::pow(std::max(0.0, 1.0 - x), 0.5);
-                voiced = (g - 0.4) * env * 1.5;
-            }
-            const double breath = t < aspiration + 0.03
-                                      ? std::sin(kPi * std::min(1.0, t / (aspiration + 0.03)))
-                                      : 0.0;
-            source[i] = static_cast<float>(voiced + noise[i] * 0.15 * breath);
-        }
-        dsp::FadeOut(source, 0.02);
-        source.resize(source.size() + dsp::Samples(0.06), 0.0f);
-        Mono vowel(source.size(), 0.0f);
-        // Formants of a rounded back vowel, for a low male voice.
-        const double formants[][3] = {
-            {450.0, 6.0, 1.0}, {780.0, 8.0, 0.6}, {2450.0, 12.0, 0.12}, {3300.0, 14.0, 0.05}};
-        for (const auto& fm : formants) {
-            Mono band = source;
-            dsp::Filter(band, Shape::Bandpass, fm[0], fm[1]);
-            dsp::MixInto(vowel, band, 0.0, static_cast<float>(fm[2]));
-        }
-        Mono chest = source;
-        dsp::Filter(chest, Shape::Lowpass, 300.0, 0.7);
-        dsp::MixInto(vowel, chest, 0.0, 0.25f);
-        dsp::MixInto(out, vowel, starts[s], s == 2 ? 1.0f : 0.9f);
-    }
-    return WithRoom(out, 0.2);
+Mono HintFlourish(Rng& rng) {
+    // The hint scroll has opened: three harp notes climbing the major chord, the last one
+    // doubled by a soft bell, all let ring briefly and damped before a second and a half.
+    Mono out = Play(Inst::Harp,
+                    {{0.0, 72.0, 0.5, 0.6f},
+                     {0.0, 60.0, 0.9, 0.3f},
+                     {0.12, 76.0, 0.5, 0.65f},
+                     {0.24, 79.0, 0.9, 0.8f},
+                     {0.24, 67.0, 0.9, 0.3f}},
+                    rng);
+    dsp::MixInto(out, Play(Inst::Bell, {{0.24, 91.0, 0.9, 0.3f}, {0.24, 84.0, 1.0, 0.35f}}, rng),
+                 0.0);
+    out = WithRoom(out, 0.22, 0.55, 0.6);
+    out.resize(dsp::Samples(1.4), 0.0f);
+    dsp::FadeOut(out, 0.5);
+    return out;
 }
 
 // ---- splash ----
@@ -929,7 +895,8 @@ const std::vector<Effect>& All() {
         {"Data/sound/TitleScreen/wind.wav", "title wind: a gust with a faint whistle", Wind},
         {"Data/sound/TitleScreen/lightning.wav", "title lightning: crack and rolling thunder",
          Thunder},
-        {"Data/sound/hohoho.wav", "hint scroll open: a hearty low \"ho ho ho\"", HoHoHo},
+        {"Data/sound/hohoho.wav", "hint scroll open: a three-note harp and bell flourish",
+         HintFlourish},
         {"data/splashsound.wav", "maker's splash: harp chord and bell", Splash},
     };
     return kAll;
