@@ -25,6 +25,7 @@ namespace {
 const TColor LABEL{74, 27, 12};
 constexpr float LABEL_GAP = 24;  // between a check box's label and the box
 constexpr float SAMPLE_CARD_X = 760;
+constexpr int SLIDER_BORDER = 14;  // the groove's rounded ends
 
 void Say(const std::string& what) {
     std::printf("Options: %s\n", what.c_str());
@@ -56,10 +57,10 @@ void TOptionsScreen::Load() {
     auto bar = MenuPicture("SliderBar");
     auto knob = MenuPicture("SliderKnob");
     MusicSlider = std::make_shared<TSlider>();
-    MusicSlider->Load(bar, knob, sliderX, SLIDER_Y, 4, "music", 8);
+    MusicSlider->Load(bar, knob, sliderX, SLIDER_Y, SLIDER_BORDER, "music", 8);
     MusicSlider->SetValue(Game->GetMusicVolume());
     SoundSlider = std::make_shared<TSlider>();
-    SoundSlider->Load(bar, knob, sliderX, SLIDER_Y + SLIDER_GAP, 4, "sound", 8);
+    SoundSlider->Load(bar, knob, sliderX, SLIDER_Y + SLIDER_GAP, SLIDER_BORDER, "sound", 8);
     SoundSlider->SetValue(Game->SoundVolume);
 
     FullScreenCheckBox = LoadToggle(0, Game->FullScreen);

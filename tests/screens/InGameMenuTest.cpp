@@ -102,10 +102,16 @@ TEST_F(InGameMenuTest, OptionsAndInstructionsReturnToTheHandAsItWas) {
         EXPECT_EQ(Game->DestinationTScreen, opened) << button;
         EXPECT_EQ(opened->Destination, screen.get()) << "it returns to the hand";
         EXPECT_EQ(screen->StopKill, 1) << "the hand is kept while away";
-        // Back again: the hand goes on where it was, the menu still open over it.
+        // Away through the frame loop, and back again: the hand goes on where it was, the menu
+        // still open over it.
         auto first = Tableau().front();
-        Game->GameFade.Active = 0;
-        screen->PreStart();
+        Game->SuspendedEvent = 0;
+        for (int i = 0; i < 400 && Game->CurrentTScreen != opened; ++i) Game->LogicWrapper();
+        ASSERT_EQ(Game->CurrentTScreen, opened) << button;
+        Game->FadeTo(screen.get());
+        for (int i = 0; i < 400 && (Game->CurrentTScreen != screen.get() || Game->Fading()); ++i)
+            Game->LogicWrapper();
+        ASSERT_EQ(Game->CurrentTScreen, screen.get()) << button;
         EXPECT_EQ(screen->StopKill, 0);
         EXPECT_EQ(Tableau().front(), first) << button;
         EXPECT_FALSE(screen->IntroRunning()) << button;
