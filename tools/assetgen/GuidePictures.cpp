@@ -306,19 +306,19 @@ void GuidePictures::KeyToLock(cairo_t* cr, Pt key, Pt lock, double scale) {
     Painter p(cr, fonts);
     // The key has left its card, which shows the empty recess; the pointer carries it over.
     Card(cr, "Blank Key Card", key, scale, -6);
-    Put(cr, Art("Particles/ParticleRingOrange.png"), lock, scale * 1.25, 0, 0.8);
-    p.Glow(lock.x, lock.y, 70 * scale, Palette::Candle, 0.45);
-    Card(cr, "special/lock card", {lock.x + 3 * scale, lock.y + 4 * scale}, scale, 5, 0.35);
-    Put(cr, OpenLock(), {lock.x, lock.y - 10 * scale}, scale * 1.04, -3);
+    p.Glow(lock.x, lock.y, 85 * scale, Palette::Candle, 0.5);
+    Put(cr, Art("Particles/ParticleRing.png"), lock, scale * 1.6, 0, 0.9);
+    Card(cr, "special/lock card", lock, scale, 4);
+    Put(cr, OpenLock(), lock, scale, 4);
     const Curve path{{key.x + 10 * scale, key.y - 30 * scale},
                      {(key.x + lock.x) / 2, std::min(key.y, lock.y) - 120 * scale},
                      {lock.x - 28 * scale, lock.y - 6 * scale}};
     const Canvas& cursor = Art("KeyCursor.png");
-    for (int i = 0; i < 4; ++i) {
-        const double t = 0.2 + 0.17 * i;
-        Put(cr, cursor, path.At(t), scale * 0.9, -20 + 10 * i, 0.15 + 0.15 * i);
+    for (int i = 0; i < 3; ++i) {
+        const double t = 0.25 + 0.2 * i;
+        Put(cr, cursor, path.At(t), scale * 1.1, -20 + 10 * i, 0.2 + 0.15 * i);
     }
-    Put(cr, cursor, path.b, scale * 1.05, 15);
+    Put(cr, cursor, path.b, scale * 1.3, 15);
     Sparkles(cr, lock, 55 * scale, 8, scale, 61);
 }
 
@@ -335,13 +335,14 @@ void GuidePictures::BowComesOff(cairo_t* cr, Pt before, Pt after, double scale) 
     Card(cr, "5c", after, scale, 3);
     // The bow flies off the card it was tied round.
     const Canvas& bow = Art("Cards/special/bow.png");
+    const Pt off{after.x + 14 * scale, after.y - 104 * scale};
     for (int i = 0; i < 3; ++i) {
         const double f = (i + 1) / 4.0;
-        Put(cr, bow, {after.x + 42 * scale * f, after.y - 62 * scale * f}, scale * (1 - 0.35 * f),
-            22 * f, 0.18 + 0.12 * i);
+        Put(cr, bow, {Lerp(after.x, off.x, f), Lerp(after.y, off.y, f)}, scale * (1 - 0.38 * f),
+            18 * f, 0.12 + 0.1 * i);
     }
-    Put(cr, bow, {after.x + 44 * scale, after.y - 66 * scale}, scale * 0.62, 24, 0.95);
-    Sparkles(cr, {after.x + 30 * scale, after.y - 40 * scale}, 40 * scale, 5, scale * 0.8, 83);
+    Put(cr, bow, off, scale * 0.62, 18, 0.95);
+    Sparkles(cr, off, 36 * scale, 5, scale * 0.8, 83);
 }
 
 void GuidePictures::CourtCountdown(cairo_t* cr, Pt locked, Pt court, double scale, double spread) {
@@ -353,8 +354,8 @@ void GuidePictures::CourtCountdown(cairo_t* cr, Pt locked, Pt court, double scal
     const std::array<std::string, 3> courts = {"11h", "12s", "13d"};
     for (int i = 0; i < 3; ++i) {
         const Pt at{court.x, court.y + (i - 1) * spread};
-        Card(cr, courts[static_cast<size_t>(i)], at, scale * 0.55, -6 + 6 * i);
-        Badge(p, {at.x + 34 * scale, at.y + 2 * scale}, 13 * scale, "\u22121");
+        Card(cr, courts[static_cast<size_t>(i)], at, scale * 0.62, -6 + 6 * i);
+        Badge(p, {at.x + 38 * scale, at.y + 4 * scale}, 15 * scale, "\u22121");
     }
     Arrow(p,
           {{court.x + 52 * scale, court.y},
@@ -394,8 +395,12 @@ void GuidePictures::ComboBanking(cairo_t* cr, Pt panel, Pt multiplier, double sc
     p.Text(FontId::CaladeaBold, 19 * scale, "2.0x", panel.x, panel.y + 19 * scale, Align::Centre);
     // The banked pearl leaves the combo panel and arcs up to its place.
     const Pt from{panel.x - 40 * scale, panel.y - 30 * scale};
-    const Curve flight{
-        from, {(from.x + target.x) / 2, std::min(from.y, target.y) + 40 * scale}, target};
+    // Without a gauge the pearl swings round to the window's rim instead of covering the value.
+    if (!gauge) target = {window.x - 26 * scale, window.y + 16 * scale};
+    const Curve flight{from,
+                       gauge ? Pt{(from.x + target.x) / 2, std::min(from.y, target.y) + 40 * scale}
+                             : Pt{target.x - 110 * scale, from.y - 20 * scale},
+                       target};
     Pearls(cr, {from, flight.c, flight.At(0.85)}, 7, scale * 1.2);
     p.Glow(target.x, target.y, 18 * scale, Palette::White, 0.6);
     Sparkles(cr, target, 18 * scale, 3, scale * 0.8, 17);
@@ -406,15 +411,15 @@ void GuidePictures::ComboBanking(cairo_t* cr, Pt panel, Pt multiplier, double sc
 void GuidePictures::Help1(cairo_t* cr) {
     Painter p(cr, fonts);
     Backdrop(cr, HELP_W, HELP_H, "bg1.jpg", 232, 250, 1);
-    Card(cr, "Card Back0", {88, 118}, 0.9, -9);
-    Card(cr, "Card Back0", {168, 112}, 0.9, 8);
-    Card(cr, "3c", {120, 200}, 0.9, -2);
+    Card(cr, "Card Back0", {88, 170}, 0.9, -9);
+    Card(cr, "Card Back0", {168, 164}, 0.9, 8);
     // The foundation: the 8 on top of the cards played before it.
     Card(cr, "9d", {452, 188}, 0.9, 4);
     Card(cr, "8s", {450, 185}, 0.9);
-    const Curve path{{150, 140}, {300, -40}, {450, 185}};
-    Flight(cr, "7h", path, 0.12, 0.62, 4, 0.9, -30, 18);
-    Arrow(p, {{300, 50}, {380, 40}, {420, 100}}, 6);
+    // The free 7 lay across the two face-down cards.
+    const Curve path{{130, 140}, {300, 10}, {450, 185}};
+    Flight(cr, "7h", path, 0.18, 0.64, 3, 0.9, -20, 18);
+    Arrow(p, {{392, 58}, {445, 50}, {452, 112}}, 6);
     Badge(p, {510, 92}, 27, "\u00b11");
 }
 
@@ -454,8 +459,8 @@ void GuidePictures::Help3(cairo_t* cr) {
     Card(cr, "Card Back1", {stock.x + 2, stock.y - 2}, 0.85);
     Card(cr, "6c", {foundation.x + 3, foundation.y + 3}, 0.85, 3);
     Card(cr, "5h", foundation, 0.85);
-    Card(cr, "Card Back1", {222, 195}, 0.85, 0, 0.5, 0.55);
-    Card(cr, "5h", {300, 195}, 0.85, 0, 0.75, 0.45);
+    Card(cr, "Card Back1", {228, 200}, 0.85, 0, 0.75, 0.5);
+    Card(cr, "5h", {322, 200}, 0.85, 0, 0.95, 0.5);
     Arrow(p, {{170, 140}, {280, 100}, {385, 138}}, 6);
 }
 
@@ -528,7 +533,7 @@ void GuidePictures::Help7(cairo_t* cr) {
              {{0, Palette::GoldLight}, {0.5, Palette::Gold}, {1, Palette::GoldLight}}, 0.6);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    BowComesOff(cr, {352, 165}, {480, 165}, 0.92);
+    BowComesOff(cr, {352, 185}, {480, 185}, 0.92);
 }
 
 void GuidePictures::Help8(cairo_t* cr) {
@@ -602,9 +607,9 @@ void GuidePictures::Help9(cairo_t* cr) {
         cairo_stroke(cr);
     }
     const Canvas& item = Art("Story Items/Large/StoryItem2.png");
-    p.Glow(478, 222, 70, Palette::Candle, 0.5);
-    Put(cr, item, {478, 222}, 96.0 / std::max(1, item.Width()), -6);
-    Sparkles(cr, {478, 222}, 60, 6, 0.9, 29);
+    p.Glow(474, 214, 70, Palette::Candle, 0.5);
+    Put(cr, item, {474, 214}, 118.0 / std::max(1, item.Width()), -6);
+    Sparkles(cr, {474, 214}, 60, 6, 0.9, 29);
 }
 
 // --- Hint scrolls --------------------------------------------------------------------------
@@ -612,9 +617,9 @@ void GuidePictures::Help9(cairo_t* cr) {
 void GuidePictures::Hint1(cairo_t* cr) {
     Painter p(cr, fonts);
     Backdrop(cr, HINT_W, HINT_H, "bg1.jpg", 350, 280, 1);
-    Card(cr, "8s", {168, 110}, 0.72);
-    const Curve path{{52, 118}, {100, -20}, {168, 110}};
-    Flight(cr, "7h", path, 0.1, 0.55, 3, 0.72, -25, 14);
+    Card(cr, "8s", {168, 112}, 0.72);
+    const Curve path{{45, 135}, {90, 20}, {168, 112}};
+    Flight(cr, "7h", path, 0.15, 0.6, 3, 0.72, -25, 14);
     Badge(p, {208, 38}, 19, "\u00b11");
 }
 
@@ -625,12 +630,12 @@ void GuidePictures::Hint2(cairo_t* cr) {
 
 void GuidePictures::Hint3(cairo_t* cr) {
     Backdrop(cr, HINT_W, HINT_H, "bg7.jpg", 350, 280, 1);
-    CourtCountdown(cr, {168, 92}, {40, 90}, 0.72, 52);
+    CourtCountdown(cr, {168, 92}, {42, 92}, 0.7, 50);
 }
 
 void GuidePictures::Hint4(cairo_t* cr) {
     Backdrop(cr, HINT_W, HINT_H, "bg2.jpg", 350, 280, 1);
-    BowComesOff(cr, {62, 100}, {168, 100}, 0.72);
+    BowComesOff(cr, {62, 112}, {168, 112}, 0.72);
 }
 
 void GuidePictures::Hint5(cairo_t* cr) {
