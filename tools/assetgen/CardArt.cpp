@@ -347,7 +347,7 @@ Canvas CardArt::KeyCard(bool withKey) const {
     return canvas;
 }
 
-Canvas CardArt::LockCard() const {
+Canvas CardArt::LockCard(bool open) const {
     Canvas canvas(W, H);
     Painter p(canvas.Cr(), fonts);
     cairo_t* cr = canvas.Cr();
@@ -358,7 +358,7 @@ Canvas CardArt::LockCard() const {
         p.RoundRectPath(8 + i * 0.0, 8 + i * 0.0, W - 16, H - 16, 4);
     }
     cairo_stroke(cr);
-    Emblems::Padlock(p, W / 2.0, H / 2.0 + 2, 54);
+    Emblems::Padlock(p, W / 2.0, H / 2.0 + 2, 54, open);
     return canvas;
 }
 

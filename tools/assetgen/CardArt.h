@@ -19,6 +19,8 @@ public:
     // Single pictures, also used by the contact sheet and the effects.
     Canvas Face(int value, int suit, bool plain) const;
     Canvas Back(int index) const;
+    // The lock card; open shows it as the key leaves it.
+    Canvas LockCard(bool open = false) const;
 
 private:
     void Blank(const Painter& p, const Rgb& top, const Rgb& bottom, bool gilt) const;
@@ -30,7 +32,6 @@ private:
     Canvas Wildcard(int value) const;
     Canvas Joker() const;
     Canvas KeyCard(bool withKey) const;
-    Canvas LockCard() const;
     Canvas EventCard() const;
     Canvas Bow() const;
     Canvas Regal(int counter) const;

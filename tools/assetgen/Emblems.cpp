@@ -186,16 +186,17 @@ void Emblems::Key(const Painter& p, double cx, double cy, double size, int mode)
     cairo_restore(cr);
 }
 
-void Emblems::Padlock(const Painter& p, double cx, double cy, double size) {
+void Emblems::Padlock(const Painter& p, double cx, double cy, double size, bool open) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
     Box(cr, cx, cy, size);
     // Shackle.
+    const double lift = open ? 14 : 0;
     cairo_set_line_width(cr, 10);
-    cairo_arc(cr, 50, 38, 22, kPi, 2 * kPi);
+    cairo_arc(cr, 50, 38 - lift, 22, kPi, 2 * kPi);
     cairo_line_to(cr, 72, 50);
-    cairo_move_to(cr, 28, 50);
-    cairo_line_to(cr, 28, 38);
+    cairo_move_to(cr, 28, open ? 40 - lift : 50);
+    cairo_line_to(cr, 28, 38 - lift);
     p.Color(Palette::Silver.Darker(0.2));
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, 5);

@@ -13,7 +13,8 @@ public:
     static void Mask(const Painter& p, double cx, double cy, double size);
     // mode 0: a gilt key (vertical, bow at the top); mode 1: the empty recess it leaves.
     static void Key(const Painter& p, double cx, double cy, double size, int mode);
-    static void Padlock(const Painter& p, double cx, double cy, double size);
+    // open: the shackle lifted clear of the body on its right leg.
+    static void Padlock(const Painter& p, double cx, double cy, double size, bool open = false);
     static void Letter(const Painter& p, double cx, double cy, double size);
     static void Bow(const Painter& p, double cx, double cy, double size, const Rgb& satin);
     // The three powerups.

@@ -2895,26 +2895,33 @@ void RoomArt::Generate() {
     BandButtons();
 }
 
-bool RoomArt::Preview(const FontLibrary& fonts, const std::string& dataDir,
-                      const std::string& outPng, const std::string& stage, std::string& error) {
-    (void)fonts;
+Canvas RoomArt::Furnished(const std::string& dataDir, const std::string& stage,
+                          std::string& error) {
     if (stage != "none" && stage != "half" && stage != "all") {
         error = "unknown stage " + stage + " (none, half or all)";
-        return false;
+        return Canvas(1, 1);
     }
     const std::vector<int> bought = Bought(stage);
     auto has = [&](int id) { return std::find(bought.begin(), bought.end(), id) != bought.end(); };
     Canvas screen = Canvas::Load(dataDir + "/graphics/Backgrounds/shopBack.png", error);
-    if (!error.empty()) return false;
+    if (!error.empty()) return Canvas(1, 1);
     cairo_t* cr = screen.Cr();
     for (const LayerInfo& info : kLayers) {
         if (!Drawn(info, bought)) continue;
         const char* file = info.id == Mirror && has(BlueWalls) ? kMirrorBlue.file : info.file;
         Canvas img = Canvas::Load(dataDir + "/graphics/ShopScreen/items/" + file + ".png", error);
-        if (!error.empty()) return false;
+        if (!error.empty()) return Canvas(1, 1);
         cairo_set_source_surface(cr, img.Surface(), info.x + info.nudge, info.y);
         cairo_paint(cr);
     }
+    return screen;
+}
+
+bool RoomArt::Preview(const FontLibrary& fonts, const std::string& dataDir,
+                      const std::string& outPng, const std::string& stage, std::string& error) {
+    (void)fonts;
+    Canvas screen = Furnished(dataDir, stage, error);
+    if (!error.empty()) return false;
     if (cairo_surface_write_to_png(screen.Surface(), outPng.c_str()) != CAIRO_STATUS_SUCCESS) {
         error = "cannot write " + outPng;
         return false;

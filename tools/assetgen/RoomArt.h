@@ -20,6 +20,10 @@ public:
     // when a layer cannot be read, the stage is unknown or the file cannot be written.
     static bool Preview(const FontLibrary& fonts, const std::string& dataDir,
                         const std::string& outPng, const std::string& stage, std::string& error);
+    // The room of a data folder laid together at a stage, as Preview draws it; a blank canvas
+    // and a message when a layer cannot be read or the stage is unknown.
+    static Canvas Furnished(const std::string& dataDir, const std::string& stage,
+                            std::string& error);
 
 private:
     void Layers();

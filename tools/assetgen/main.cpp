@@ -6,6 +6,8 @@
 //   assetgen --map-preview <out.png> <datadir> [whole] the map screen's pieces together
 //   assetgen --room-preview <out.png> <datadir> [none|half|all]  the shop's room, furnished
 //   assetgen --story-dialog-preview <out.png> [datadir]  speech bubbles and dialog pictures
+//   assetgen --guide-pictures-preview <out.png> <datadir>
+//                                               the instruction pages' and hint scrolls' pictures
 //   assetgen --cast-preview <out.png> <datadir> [scene [left right [leftdx rightdx]]]
 //                                               the story's cast side by side, or two of them on
 //                                               the first chapter's play screen
@@ -23,6 +25,7 @@
 #include "ContactSheet.h"
 #include "FontLibrary.h"
 #include "GuideArt.h"
+#include "GuidePictures.h"
 #include "HudArt.h"
 #include "InterfaceArt.h"
 #include "MapArt.h"
@@ -55,12 +58,15 @@ int Generate(const std::string& dataDir, bool printInventory) {
     RoomArt(fonts, out).Generate();
     CastArt(fonts, out).Generate();
     GuideArt(fonts, out).Generate();
+    // Composed from the pictures written above.
+    const bool guided = GuidePictures(fonts, dataDir).Generate(out, error);
+    if (!guided) std::fprintf(stderr, "assetgen: %s\n", error.c_str());
     out.TrimFile("graphics/TrimData.txt");
     for (const std::string& e : out.Errors()) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
     if (printInventory) {
         for (const std::string& line : out.Inventory()) std::printf("%s\n", line.c_str());
     }
-    return out.Errors().empty() ? 0 : 1;
+    return out.Errors().empty() && guided ? 0 : 1;
 }
 
 }  // namespace
@@ -128,6 +134,15 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (first == "--guide-pictures-preview" && argc == 4) {
+        FontLibrary fonts;
+        std::string error;
+        if (!fonts.Load(error) || !GuidePictures::Preview(fonts, argv[3], argv[2], error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     if (first == "--cast-preview" && (argc == 4 || argc == 5 || argc == 7 || argc == 9) &&
         (argc == 4 || std::string(argv[4]) == "scene")) {
         FontLibrary fonts;
@@ -152,6 +167,7 @@ int main(int argc, char** argv) {
                  "       assetgen --guide-preview <out.png> <datadir>\n"
                  "       assetgen --room-preview <out.png> <datadir> [none|half|all]\n"
                  "       assetgen --story-dialog-preview <out.png> [datadir]\n"
+                 "       assetgen --guide-pictures-preview <out.png> <datadir>\n"
                  "       assetgen --cast-preview <out.png> <datadir> [scene [left right "
                  "[leftdx rightdx]]]\n");
     return 2;
