@@ -199,8 +199,8 @@ void TInGameMenu::Draw() {
     if (Back) Back->Draw(left, MenuY);
     if (HeaderFont) {
         g.SetColor(255, 236, 196);
-        HeaderFont->Draw(ToolkitText("Paused"), VirtualWidth / 2.0, MenuY + HEADER_Y, 1, 0, 1, 1,
-                         0, 0);
+        HeaderFont->Draw(ToolkitText("Paused"), VirtualWidth / 2.0, MenuY + HEADER_Y, 1, 0, 1, 1, 0,
+                         0);
         g.SetColor(255, 255, 255);
     }
     Buttons->Draw(0, 0);

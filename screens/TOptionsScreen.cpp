@@ -129,8 +129,7 @@ void TOptionsScreen::Close() {
     Game->FixedRateLogic.Init();
     TScreen* back = Return();
     // Cards of a hand in progress take the new faces at once.
-    if (SaveData && SaveData->plainCards != oldPlainCards && CurrentLevel &&
-        CurrentLevel->cardList)
+    if (SaveData && SaveData->plainCards != oldPlainCards && CurrentLevel && CurrentLevel->cardList)
         CurrentLevel->cardList->UpdateImages();
     Say(std::string("closed for ") + (back ? back->name : "none"));
     Destination = nullptr;

@@ -7,8 +7,8 @@
 #include "framework/TGameImage.h"
 #include "toolkit/TBitmapFont.h"
 
-std::shared_ptr<TTipArrow> TTipArrow::Create(std::shared_ptr<TGameImage> image, float px,
-                                             float py, int timeLimit) {
+std::shared_ptr<TTipArrow> TTipArrow::Create(std::shared_ptr<TGameImage> image, float px, float py,
+                                             int timeLimit) {
     auto a = std::make_shared<TTipArrow>();
     a->_image = std::move(image);
     a->x = px;

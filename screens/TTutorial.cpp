@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "cards/ShopItemID.h"
+#include "cards/TBirdHUD.h"
 #include "cards/TCard.h"
 #include "cards/TCardList.h"
-#include "cards/TBirdHUD.h"
 #include "cards/TCupidHUD.h"
 #include "cards/THUDPowerup.h"
-#include "cards/TLyreHUD.h"
 #include "cards/TLevel.h"
+#include "cards/TLyreHUD.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TImageBank.h"
@@ -134,11 +134,9 @@ std::shared_ptr<TDynamicTip> TTutorial::CreateDynamicTip(const std::string& head
     return tip;
 }
 
-std::shared_ptr<TTipArrow> TTutorial::CreateDynamicTipArrow(const std::shared_ptr<TGameImage>& image,
-                                                            int x, int y, int timeLimit,
-                                                            const std::string& text,
-                                                            int directionX, int directionY,
-                                                            int glow) {
+std::shared_ptr<TTipArrow> TTutorial::CreateDynamicTipArrow(
+    const std::shared_ptr<TGameImage>& image, int x, int y, int timeLimit, const std::string& text,
+    int directionX, int directionY, int glow) {
     if (TipArrowsCount >= MAX_TIPS || !image) return nullptr;
     auto arrow = TTipArrow::Create(image, static_cast<float>(x), static_cast<float>(y), timeLimit);
     arrow->SetFade(1, TTipArrow::FADE_IN_DEFAULT, TTipArrow::FADE_OUT_DEFAULT);
@@ -150,8 +148,8 @@ std::shared_ptr<TTipArrow> TTutorial::CreateDynamicTipArrow(const std::shared_pt
     TipArrows[static_cast<size_t>(TipArrowsCount++)] = arrow;
     if (glow && TipGlowImage) {
         KillTipGlowSprite();
-        TipGlowSprite = TSprite::Create(TipGlowImage, static_cast<float>(x),
-                                        static_cast<float>(y + 4));
+        TipGlowSprite =
+            TSprite::Create(TipGlowImage, static_cast<float>(x), static_cast<float>(y + 4));
     }
     Say("arrow at " + std::to_string(x) + "," + std::to_string(y));
     return arrow;
@@ -287,8 +285,8 @@ void TTutorial::ShowLevelStartTip() {
         placed = false;
     }
     // Where the shop's window or conservatory cleared cards, the tip might point at nothing.
-    bool dropped = (chapter == 1 && hand == 1) || (chapter == 3 && hand == 3) ||
-                   (chapter == 4 && hand == 1);
+    bool dropped =
+        (chapter == 1 && hand == 1) || (chapter == 3 && hand == 3) || (chapter == 4 && hand == 1);
     if (!placed || (dropped && CardsWereRemovedAtStart())) tip.theText.clear();
 
     auto profile = Game ? Game->CurrentProfile : nullptr;

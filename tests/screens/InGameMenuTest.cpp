@@ -97,8 +97,8 @@ TEST_F(InGameMenuTest, OptionsAndInstructionsReturnToTheHandAsItWas) {
         Press(platform::keys::ESCAPE);
         ASSERT_NO_FATAL_FAILURE(AwaitStill());
         ClickMenu(button);
-        TScreen* opened = std::string(button) == "options" ? static_cast<TScreen*>(&options)
-                                                            : &instructions;
+        TScreen* opened =
+            std::string(button) == "options" ? static_cast<TScreen*>(&options) : &instructions;
         EXPECT_EQ(Game->DestinationTScreen, opened) << button;
         EXPECT_EQ(opened->Destination, screen.get()) << "it returns to the hand";
         EXPECT_EQ(screen->StopKill, 1) << "the hand is kept while away";
