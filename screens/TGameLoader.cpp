@@ -60,6 +60,7 @@ const SoundEntry kSounds[] = {
     {"TitleScreen/creak", 1.0f},
     {"TitleScreen/wind", 1.0f},
     {"TitleScreen/lightning", 1.0f},
+    {"hohoho", 1.0f},
     {"GUI/SlideIn", 1.2f},
     {"GUI/SlideOut", 1.25f},
     {"GUI/OKDialog", 1.0f},

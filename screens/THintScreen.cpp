@@ -20,9 +20,11 @@
 namespace {
 const TColor INK{74, 27, 12};
 constexpr float PICTURE_DROP = 150;  // the picture's centre below the scroll's top
-constexpr float HEADER_DROP = 276;
-constexpr float BODY_DROP = 318;
-constexpr float BODY_GAP = 30;
+constexpr float HEADER_DROP = 268;
+constexpr float BODY_DROP = 300;
+constexpr float BODY_GAP = 27;
+constexpr float BODY_SCALE = 0.9f;
+constexpr float OK_RISE = 80;  // the button's centre above the scroll's foot
 
 // The hands that bring something new, and the hint each offers.
 struct HintHand {
@@ -103,7 +105,7 @@ void THintScreen::SetText() {
     std::string body = ToolkitText("Hint " + std::to_string(Hint) + " Body");
     if (body.empty() || !HintFont) return;
     auto measure = [this](const std::string& s) { return HintFont->StringWidth(s); };
-    Text = WrapTextLines(SplitTextLines(body), PageWidth, 1.0, measure);
+    Text = WrapTextLines(SplitTextLines(body), PageWidth / BODY_SCALE, 1.0, measure);
 }
 
 float THintScreen::Ratio() const {
@@ -122,7 +124,7 @@ void THintScreen::SetMenuY() {
     if (auto ok = Buttons->FindButton("ok")) {
         float h = Back ? static_cast<float>(Back->h) : 0;
         ok->MoveTo(std::round((static_cast<float>(VirtualWidth) - static_cast<float>(ok->w)) / 2),
-                   MenuY + h - 62 - static_cast<float>(ok->h) / 2);
+                   MenuY + h - OK_RISE - static_cast<float>(ok->h) / 2);
     }
 }
 
@@ -192,11 +194,13 @@ void THintScreen::Draw() {
         g.SetScale(1, 1);
     }
     if (HintFont) {
+        g.SetScale(BODY_SCALE, BODY_SCALE);
         float y = MenuY + BODY_DROP;
         for (const auto& line : Text) {
             HintFont->Draw(line, cx, y, 1, 0, 1, 1);
             y += BODY_GAP;
         }
+        g.SetScale(1, 1);
     }
     g.SetColor(255, 255, 255);
     Buttons->Draw(0, 0);

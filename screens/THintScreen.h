@@ -15,7 +15,7 @@ class TGameImage;
 class THintScreen : public TScreen {
 public:
     static constexpr int UNROLL_MS = 600;
-    static constexpr int PAGE_WIDTH = 470;
+    static constexpr int PAGE_WIDTH = 440;
     // The profile's hint numbers that remember a scroll was read: this plus the hint.
     static constexpr int PROFILE_HINT_BASE = 60;
 

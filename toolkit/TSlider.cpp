@@ -58,7 +58,8 @@ int TSlider::Manage() {
         return 0;
     }
     MouseOver = 1;
-    if (!m.GetMb()) return 0;
+    // Dragged, or clicked on the track (a quick click may come and go within one tick).
+    if (!m.GetMb() && !m.h1) return 0;
     int v;
     if (mx <= x + Border)
         v = 0;

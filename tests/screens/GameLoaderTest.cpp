@@ -87,9 +87,10 @@ TEST_F(GameLoaderTest, LoadsEveryListInOrderAndFillsTheBarExactly) {
 
     // The banks.
     EXPECT_EQ(ImageBank.Count(), 242u);
-    EXPECT_EQ(SoundBank.Count(), 50u);
-    for (const char* key : {"crow", "creak", "wind", "lightning", "SlideDown"})
-        EXPECT_TRUE(SoundBank.Find(key)) << key << ": the title and the map play it";
+    EXPECT_EQ(SoundBank.Count(), 51u);
+    for (const char* key : {"crow", "creak", "wind", "lightning", "SlideDown", "hohoho"})
+        EXPECT_TRUE(SoundBank.Find(key))
+            << key << ": the title, the map and the hint scroll play it";
     for (const char* key : {"1H", "13c", "7dP", "W13", "REGAL CARD9", "StoryItem10",
                             "storyitem10large", "Shop Item Mouse Over", "ArrowUp", "pointer",
                             "GoalsDialog", "ClickToContinueDown", "paused"})
