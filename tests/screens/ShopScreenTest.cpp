@@ -7,6 +7,7 @@
 #include "framework/Keyboard.h"
 #include "framework/TEventSource.h"
 #include "framework/TGameText.h"
+#include "framework/TImageBank.h"
 #include "framework/TProfile.h"
 #include "platform/Keys.h"
 #include "platform/Wallpaper.h"
@@ -16,6 +17,7 @@
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
 #include "screens/TShopScreen.h"
+#include "screens/TTutorial.h"
 #include "tests/progression/FakeProgressLinks.h"
 #include "tests/screens/ShippedDataFixture.h"
 #include "toolkit/GameFonts.h"
@@ -153,6 +155,23 @@ TEST_F(ShopScreenTest, TheStorysWordForANewChapterIsSaidOncePerProfile) {
         shop.Kill();
     }
     EXPECT_FALSE(LevelDialogs::HasShopLevelDialog(4));
+}
+
+TEST_F(ShopScreenTest, AfterTheStorysWordAnArrowPointsAtChapterTwosGift) {
+    LevelDialogs::CreateDialogData();
+    Game->CurrentProfile = TProfile::Create("Tess");
+    for (const char* image : {"Hints/ArrowSmall", "Hints/TipWithClose"}) ImageBank.Load(image);
+    SaveData->showTips = 1;
+    shop.ShowShopMessage = 1;
+    Show(2, 0);
+    ASSERT_TRUE(shop.MessageDialog);
+    EXPECT_EQ(Tutorial.TipArrowsCount, 0) << "not while the story speaks";
+    ASSERT_NO_FATAL_FAILURE(Settle(*shop.MessageDialog));
+    Key(platform::keys::ENTER);
+    for (int i = 0; i < 400 && shop.MessageDialog; ++i) Run(1);
+    ASSERT_EQ(Tutorial.TipArrowsCount, 1);
+    EXPECT_EQ(static_cast<int>(Tutorial.TipArrows[0]->x), VirtualWidth / 2 - 140);
+    EXPECT_EQ(Tutorial.TipArrows[0]->_bounceDirectionY, 1) << "down at the first item";
 }
 
 TEST_F(ShopScreenTest, TheSecondChapterKeepsThePlayerUntilTheFanIsTaken) {

@@ -7,9 +7,11 @@
 
 #include "cards/ShopItemID.h"
 #include "cards/TLyreHUD.h"
+#include "framework/Keyboard.h"
 #include "framework/TGameText.h"
 #include "framework/TImageBank.h"
 #include "framework/TProfile.h"
+#include "platform/Keys.h"
 #include "screens/THintScreen.h"
 #include "screens/TTutorial.h"
 #include "tests/screens/PlayScreenFixture.h"
@@ -108,6 +110,25 @@ TEST_F(TutorialTest, AFirstHandsScrollHoldsTheDealUntilItIsReadOncePerPlayer) {
         EXPECT_EQ(Game->CurrentProfile->HintsShown[THintScreen::PROFILE_HINT_BASE + 1], 1);
         for (int i = 0; i < 3000 && screen->IntroRunning(); ++i) Tick();
         EXPECT_FALSE(screen->IntroRunning()) << "the deal goes on";
+        screen->Kill();
+    }
+}
+
+TEST_F(TutorialTest, ChapterTwosSecondHandOffersPlainCardsOnce) {
+    UseOpenLayout(2, 2);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NO_FATAL_FAILURE(StartHand(2, 2));
+        if (round == 1) {
+            EXPECT_FALSE(screen->plainCardsDialog) << "offered once";
+            break;
+        }
+        ASSERT_TRUE(screen->plainCardsDialog);
+        screen->GoalsDialog.reset();
+        for (int i = 0; i < 200 && screen->plainCardsDialog->Transitioning; ++i) Tick();
+        KeyHitCounts[platform::keys::KEY_A + ('Y' - 'A')]++;
+        for (int i = 0; i < 200 && screen->plainCardsDialog; ++i) Tick();
+        EXPECT_EQ(SaveData->plainCards, 1);
+        SaveData->plainCards = 0;  // so that only the once-rule keeps it away
         screen->Kill();
     }
 }
