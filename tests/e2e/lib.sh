@@ -149,6 +149,43 @@ skip_story() {
   done
   fail "scene $n was not skipped"
 }
+# play_by_clicks C H [N]: clicks the cards of hand C-H's layout (the window shows the game at its
+# own size: its pixels are the game's) and the stock until the hand is over, or until N story
+# dialogs of the run have been read. A story dialog holds the hand until it is read: each is
+# kept as dialog-N.png and closed with Return.
+play_by_clicks() {
+  local chapter=$1 hand=$2 enough=${3:-0} layout
+  layout="$(dirname "$0")/../../data/levels/$chapter-$hand.txt"
+  mapfile -t CARDS < <(tac "$layout" | cut -d, -f1,2)
+  # Enough rounds for every stock card and then "End Hand".
+  for round in $(seq 1 45); do
+    grep -qF "Hand ended: $chapter-$hand" "$WORK/game.out" && break
+    local told
+    told=$(grep -c "^Story item found\|^Story message before the hand\|^Story: something found" "$WORK/game.out" || true)
+    if [ "$told" -gt "$dialogs" ]; then
+      dialogs=$told
+      sleep 1
+      [ -n "${SHOTS:-}" ] && screenshot "$SHOTS/dialog-$dialogs.png"
+      key Return
+      sleep 0.8
+      [ "$enough" -gt 0 ] && [ "$dialogs" -ge "$enough" ] && return 0
+    fi
+    # One xdotool run clicks the whole layout.
+    chain=()
+    for xy in "${CARDS[@]}"; do
+      chain+=(mousemove --window "$WID" "${xy%,*}" "${xy#*,}" click 1 sleep 0.03)
+    done
+    xdotool "${chain[@]}"
+    grep -qF "Hand ended: $chapter-$hand" "$WORK/game.out" && break
+    # The stock, or "End Hand" where it lay once it is empty.
+    click 470 700
+    sleep 0.3
+    [ "$chapter-$hand-$round" = 1-1-3 ] && [ -n "${SHOTS:-}" ] && screenshot "$SHOTS/midhand.png"
+  done
+  wait_output "Hand ended: $chapter-$hand" 5
+}
+dialogs=0
+
 # read_hint N: once the N-th hint scroll of the run has unrolled, a click rolls it up.
 read_hint() {
   local n=$1
