@@ -29,6 +29,18 @@ std::shared_ptr<TGameImage> TGameImage::Create(const std::string& path, int flag
     return image;
 }
 
+std::shared_ptr<TGameImage> TGameImage::CreateIfPresent(const std::string& path, int flags,
+                                                        int mid) {
+    std::string error;
+    auto loaded = platform::Image::Load(Resolve(path), ImageFlags(flags), error);
+    if (!loaded) return nullptr;
+    auto image = std::make_shared<TGameImage>();
+    image->name = KeyOf(path);
+    image->image = std::shared_ptr<platform::Image>(std::move(loaded));
+    image->Loaded(mid);
+    return image;
+}
+
 std::shared_ptr<TGameImage> TGameImage::CreateAuto(const std::string& path, int cellW, int cellH,
                                                    int first, int count, int flags, int mid) {
     auto image = std::make_shared<TGameImage>();

@@ -22,6 +22,10 @@ public:
     // Loads path (a data path; case does not matter). flags < 0 = smooth scaling. A file
     // that cannot be read is fatal: "Error loading bitmap " + path.
     static std::shared_ptr<TGameImage> Create(const std::string& path, int flags = -1, int mid = 1);
+    // The picture when its file is there and readable, else null (and nothing fatal): for
+    // pictures a data folder may lack.
+    static std::shared_ptr<TGameImage> CreateIfPresent(const std::string& path, int flags = -1,
+                                                       int mid = 1);
     // An animation strip of cellW x cellH frames when count >= 2, else a single picture.
     static std::shared_ptr<TGameImage> CreateAuto(const std::string& path, int cellW, int cellH,
                                                   int first, int count, int flags = -1,

@@ -94,17 +94,6 @@ void LevelDialogs::Clear() {
     rows.clear();
 }
 
-const std::vector<int>& LevelDialogs::StoryItemChapters() {
-    static const std::vector<int> chapters = [] {
-        std::vector<int> out;
-        for (int item = 1; item <= 10; ++item)
-            for (int c = 1; c <= MAX_CHAPTERS; ++c)
-                if (TSaveData::StoryItemOfChapter(c) == item) out.push_back(c);
-        return out;
-    }();
-    return chapters;
-}
-
 const LevelDialogInfo* LevelDialogs::Find(int chapter, int hand, int timing) {
     for (const auto& row : rows)
         if (row.DialogTiming == timing && row.LevelNo == chapter &&

@@ -33,9 +33,6 @@ public:
     static std::shared_ptr<TDialogOK> GetShopLevelDialog(int chapter, int ignoreHint);
     static bool HasShopLevelDialog(int chapter);
 
-    // The chapters whose goals hide a story item, in item order.
-    static const std::vector<int>& StoryItemChapters();
-
 private:
     static const LevelDialogInfo* Find(int chapter, int hand, int timing);
     static bool HintAllows(const LevelDialogInfo& row);

@@ -370,11 +370,7 @@ std::shared_ptr<TGameImage> TStoryMode::Portrait(const std::string& name) {
     std::string file = "characters/" + name + ".png";
     std::string path = PortraitFolder.empty() ? (Game ? Game->ImagePath : std::string()) + file
                                               : PortraitFolder + name + ".png";
-    std::shared_ptr<TGameImage> image;
-    if (ToolkitFileExists(path)) {
-        image = TGameImage::Create(path, -1, 1);
-        if (!image->image) image.reset();
-    }
+    auto image = TGameImage::CreateIfPresent(path, -1, 1);
     if (!image) Log("Story: no portrait " + file);
     portraits[name] = image;
     return image;

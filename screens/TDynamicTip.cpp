@@ -1,12 +1,12 @@
 #include "screens/TDynamicTip.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
 #include "screens/TTipArrow.h"
+#include "screens/TipFading.h"
 #include "toolkit/TBitmapFont.h"
 #include "toolkit/TextWrap.h"
 
@@ -80,18 +80,15 @@ int TDynamicTip::Logic() {
         Game->Mouse.ClearMouseHit();
         StartFadeOut();
     }
-    if (_fade) {
-        _fadeLevel -= _fadeOutSpeed * Delta;
-        if (_fadeLevel <= 0) {
-            _fadeLevel = 0;
+    switch (StepTipFade(_fade, _fadeIn, _fadeLevel, _fadeInSpeed, _fadeOutSpeed, _timeLimit,
+                        _timeLimitCounter)) {
+        case TipFadeStep::FADED:
             return 1;
-        }
-    } else if (_fadeIn) {
-        _fadeLevel = std::min(1.0f, _fadeLevel + _fadeInSpeed * Delta);
-    }
-    if (_timeLimit > 0 && !_fade) {
-        _timeLimitCounter += Delta * (Game ? Game->FixedRateLogic.MS : 5.0f);
-        if (_timeLimitCounter >= static_cast<float>(_timeLimit)) StartFadeOut();
+        case TipFadeStep::TIME_UP:
+            StartFadeOut();
+            break;
+        default:
+            break;
     }
     return 0;
 }

@@ -39,10 +39,7 @@ void Say(const std::string& what) {
 }
 
 std::shared_ptr<TGameImage> Picture(const std::string& file, int mid) {
-    std::string path = Game->ImagePath + file;
-    if (!ToolkitFileExists(path)) return nullptr;
-    auto image = TGameImage::Create(path, -1, mid);
-    return image->image ? image : nullptr;
+    return TGameImage::CreateIfPresent(Game->ImagePath + file, -1, mid);
 }
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/TBitmapFont.h"
-#include "toolkit/TButton.h"
 #include "toolkit/TextWrap.h"
 #include "toolkit/ToolkitText.h"
 
@@ -78,11 +77,8 @@ void TInstructionsScreen::Close() {
 
 void TInstructionsScreen::Loadpage() {
     std::string file = Game->ImagePath + "Hints/help" + std::to_string(currentPage) + ".png";
-    pageImage.reset();
-    if (ToolkitFileExists(file))
-        pageImage = TGameImage::Create(file, -1, 1);
-    else
-        Say("no picture " + file);
+    pageImage = TGameImage::CreateIfPresent(file, -1, 1);
+    if (!pageImage) Say("no picture " + file);
     pageText = ToolkitText("Instructions " + std::to_string(currentPage));
     OutputText();
     if (auto left = Buttons->FindButton("left")) left->Disabled = currentPage <= 1;

@@ -289,33 +289,34 @@ void TTutorial::ShowLevelStartTip() {
         (chapter == 1 && hand == 1) || (chapter == 3 && hand == 3) || (chapter == 4 && hand == 1);
     if (!placed || (dropped && CardsWereRemovedAtStart())) tip.theText.clear();
 
+    // Otherwise the first hand with the Lyre, then the Phoenix, has it charged to be tried.
+    struct PowerupTip {
+        int item, hint;
+        const char* key;
+        int tipY, arrowX, arrowY;
+        THUDPowerup* (*powerup)();
+    };
+    const PowerupTip powerupTips[] = {
+        {SHOP_HARPIST, LYRE_HINT, "Hint Lyre", H - 256, 235, 697,
+         [] { return static_cast<THUDPowerup*>(THUDPowerup::Lyre().get()); }},
+        {SHOP_PHOENIX, PHOENIX_HINT, "Hint Phoenix", H - 243, 340, 711,
+         [] { return static_cast<THUDPowerup*>(THUDPowerup::Bird().get()); }},
+    };
     auto profile = Game ? Game->CurrentProfile : nullptr;
-    if (tip.theText.empty() && profile) {
-        if (SaveData->IsPurchased(SHOP_HARPIST) && profile->ShowHint(LYRE_HINT, 0)) {
-            tip = TTipData();
-            tip.theHeaderText = Text("Hint Lyre Header");
-            tip.theText = Text("Hint Lyre Body");
-            tip.tipX = 255;
-            tip.tipY = H - 256;
-            tip.closeable = 0;
-            tip.arrowType = ArrowLeftImage;
-            tip.arrowX = 235;
-            tip.arrowY = 697;
-            tip.arrowDirectionX = -1;
-            if (THUDPowerup::Lyre()) THUDPowerup::Lyre()->ChargeFully();
-        } else if (SaveData->IsPurchased(SHOP_PHOENIX) && profile->ShowHint(PHOENIX_HINT, 0)) {
-            tip = TTipData();
-            tip.theHeaderText = Text("Hint Phoenix Header");
-            tip.theText = Text("Hint Phoenix Body");
-            tip.tipX = 255;
-            tip.tipY = H - 243;
-            tip.closeable = 0;
-            tip.arrowType = ArrowLeftImage;
-            tip.arrowX = 340;
-            tip.arrowY = 711;
-            tip.arrowDirectionX = -1;
-            if (THUDPowerup::Bird()) THUDPowerup::Bird()->ChargeFully();
-        }
+    for (const auto& p : powerupTips) {
+        if (!tip.theText.empty() || !profile) break;
+        if (!SaveData->IsPurchased(p.item) || !profile->ShowHint(p.hint, 0)) continue;
+        tip = TTipData();
+        tip.theHeaderText = Text(std::string(p.key) + " Header");
+        tip.theText = Text(std::string(p.key) + " Body");
+        tip.tipX = 255;
+        tip.tipY = p.tipY;
+        tip.closeable = 0;
+        tip.arrowType = ArrowLeftImage;
+        tip.arrowX = p.arrowX;
+        tip.arrowY = p.arrowY;
+        tip.arrowDirectionX = -1;
+        if (THUDPowerup* powerup = p.powerup()) powerup->ChargeFully();
     }
     if (tip.theText.empty()) return;
     CurrentTip++;
