@@ -62,7 +62,8 @@ void FillRidge(const Painter& p, const Ridge& r, const Rgb& top, const Rgb& bott
 // The curved boundary between two rows of fields.
 double FieldLine(int row, double x) {
     static constexpr double bases[] = {438, 478, 530, 604, 700, 800};
-    return bases[row] + (4 + row * 3) * std::sin(x / (260.0 + row * 90) + row * 1.3);
+    return bases[row] + (5 + row * 4) * std::sin(x / (230.0 + row * 80) + row * 1.3) +
+           (2 + row) * std::sin(x / 61.0 + row * 2.2);
 }
 
 void Cottage(const Painter& p, double x, double base, double w, double h, bool thatched) {
@@ -94,9 +95,9 @@ void Cottage(const Painter& p, double x, double base, double w, double h, bool t
 void Coach(const Painter& p, double x, double y, double s) {
     cairo_t* cr = p.Cr();
     const Rgb body = Palette::RoseDeep.Darker(0.35);
-    // Two horses ahead of the coach, heading for London.
+    // Two horses ahead of it up the road, heading for London.
     for (int i = 0; i < 2; ++i) {
-        const double hx = x + (34 + i * 4) * s, hy = y - i * 2 * s;
+        const double hx = x + (12 + i * 6) * s, hy = y - (16 + i * 8) * s;
         p.EllipsePath(hx, hy - 9 * s, 10 * s, 5 * s);
         cairo_move_to(cr, hx + 7 * s, hy - 11 * s);
         cairo_line_to(cr, hx + 15 * s, hy - 19 * s);
@@ -215,6 +216,78 @@ void BaggedChandelier(const Painter& p, double x, double y, double s) {
     cairo_stroke(cr);
 }
 
+// A gentleman and a lady dancing face to face, hands joined high between them; about 100 * s
+// tall with the feet on y.
+void DancingPair(const Painter& p, double x, double y, double s, const Rgb& coat, const Rgb& gown) {
+    cairo_t* cr = p.Cr();
+    const double gx = x - 17 * s, lx = x + 17 * s, hands = y - 100 * s;
+    p.EllipsePath(x, y, 34 * s, 5 * s);
+    p.Color(Palette::Black, 0.22);
+    cairo_fill(cr);
+    // Arms first, so the bodies cover the shoulders.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 4 * s);
+    cairo_move_to(cr, gx + 6 * s, y - 74 * s);
+    cairo_line_to(cr, x - 1 * s, hands);
+    p.Color(coat.Lighter(0.1));
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 3 * s);
+    cairo_move_to(cr, lx - 5 * s, y - 70 * s);
+    cairo_line_to(cr, x + 1 * s, hands);
+    p.Color(Palette::Ivory);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    // Him: breeches and stockings, a tailcoat, his head turned to her.
+    for (int leg = 0; leg < 2; ++leg) {
+        cairo_move_to(cr, gx - 7 * s + leg * 8 * s, y - 38 * s);
+        cairo_line_to(cr, gx - 2 * s + leg * 8 * s, y - 38 * s);
+        cairo_line_to(cr, gx - 3 * s + leg * 10 * s - leg * 2 * s, y);
+        cairo_line_to(cr, gx - 8 * s + leg * 12 * s, y);
+        cairo_close_path(cr);
+    }
+    p.Color(Palette::Parchment.Darker(0.1));
+    cairo_fill(cr);
+    cairo_move_to(cr, gx - 9 * s, y - 80 * s);
+    cairo_line_to(cr, gx + 9 * s, y - 80 * s);
+    cairo_line_to(cr, gx + 8 * s, y - 44 * s);
+    cairo_line_to(cr, gx - 6 * s, y - 30 * s);
+    cairo_line_to(cr, gx - 11 * s, y - 30 * s);
+    cairo_close_path(cr);
+    p.Linear(gx - 11 * s, 0, gx + 9 * s, 0, {{0, coat.Darker(0.2)}, {1, coat.Lighter(0.15)}});
+    cairo_fill(cr);
+    cairo_move_to(cr, gx + 2 * s, y - 80 * s);
+    cairo_line_to(cr, gx + 7 * s, y - 80 * s);
+    cairo_line_to(cr, gx + 4 * s, y - 66 * s);
+    cairo_close_path(cr);
+    p.Color(Palette::White);
+    cairo_fill(cr);
+    p.EllipsePath(gx + 1 * s, y - 89 * s, 7 * s, 8 * s);
+    p.Color(Palette::Skin.Darker(0.12));
+    cairo_fill(cr);
+    p.EllipsePath(gx - 1 * s, y - 94 * s, 7 * s, 4.5 * s);
+    p.Color(Palette::Bronze.Darker(0.4));
+    cairo_fill(cr);
+    // Her: a high-waisted gown swinging out as she turns.
+    cairo_move_to(cr, lx - 6 * s, y - 74 * s);
+    cairo_line_to(cr, lx + 7 * s, y - 74 * s);
+    cairo_curve_to(cr, lx + 12 * s, y - 44 * s, lx + 22 * s, y - 14 * s, lx + 26 * s, y);
+    cairo_line_to(cr, lx - 14 * s, y);
+    cairo_curve_to(cr, lx - 12 * s, y - 22 * s, lx - 8 * s, y - 50 * s, lx - 6 * s, y - 74 * s);
+    cairo_close_path(cr);
+    p.Linear(lx - 14 * s, 0, lx + 26 * s, 0, {{0, gown.Lighter(0.25)}, {1, gown.Darker(0.18)}});
+    cairo_fill(cr);
+    cairo_rectangle(cr, lx - 7 * s, y - 69 * s, 14 * s, 2.5 * s);
+    p.Color(Palette::Rose);
+    cairo_fill(cr);
+    p.EllipsePath(lx, y - 84 * s, 6.5 * s, 7.5 * s);
+    p.Color(Palette::Skin.Darker(0.05));
+    cairo_fill(cr);
+    p.EllipsePath(lx + 1 * s, y - 90 * s, 7.5 * s, 4.5 * s);
+    cairo_arc(cr, lx + 6 * s, y - 92 * s, 4 * s, 0, 2 * kPi);
+    p.Color(Palette::Ink.Lighter(0.12));
+    cairo_fill(cr);
+}
+
 void Sconce(const Painter& p, SceneKit& k, double x, double y, bool lit) {
     cairo_t* cr = p.Cr();
     cairo_move_to(cr, x - 16, y + 16);
@@ -297,9 +370,9 @@ Canvas IntroArt::Panorama() const {
     const Ridge far{kHorizon, 12, 520, 0.7};
     FillRidge(p, far, Palette::Navy.Lighter(0.55).Mix(Palette::Rose, 0.3),
               Palette::Navy.Lighter(0.45).Mix(Palette::Candle, 0.3));
-    p.Glow(2330, kHorizon - 6, 160, Palette::Silver.Mix(Palette::Candle, 0.3), 0.35);
+    p.Glow(2230, kHorizon - 6, 160, Palette::Silver.Mix(Palette::Candle, 0.3), 0.35);
     for (int i = 0; i < 9; ++i) {
-        const double x = 2240 + i * 17 + rng.Range(-4, 4), base = far.At(x) + 4;
+        const double x = 2140 + i * 17 + rng.Range(-4, 4), base = far.At(x) + 4;
         const double h = rng.Range(10, 24);
         cairo_rectangle(cr, x - 3, base - h, 6, h);
         cairo_move_to(cr, x - 3, base - h);
@@ -307,12 +380,12 @@ Canvas IntroArt::Panorama() const {
         cairo_line_to(cr, x + 3, base - h);
         cairo_close_path(cr);
     }
-    cairo_arc(cr, 2310, far.At(2310) - 20, 10, kPi, 2 * kPi);
-    cairo_rectangle(cr, 2298, far.At(2310) - 20, 24, 22);
+    cairo_arc(cr, 2210, far.At(2210) - 20, 10, kPi, 2 * kPi);
+    cairo_rectangle(cr, 2198, far.At(2210) - 20, 24, 22);
     p.Color(Palette::Navy.Lighter(0.4).Mix(Palette::Rose, 0.2), 0.55);
     cairo_fill(cr);
     for (int i = 0; i < 60; ++i) {
-        const double x = rng.Range(0, 2200);
+        const double x = rng.Range(0, 2100);
         k.Tree(x, far.At(x) + 6, rng.Range(22, 34),
                Palette::Green.Mix(Palette::Navy, 0.35).Lighter(0.35));
     }
@@ -407,9 +480,10 @@ Canvas IntroArt::Panorama() const {
         }
         cairo_set_line_width(cr, 2 + row * 2);
         cairo_stroke(cr);
-        for (int i = 0; i < 8 + row * 3; ++i) {
+        for (int i = 0; i < 12 - row * 3; ++i) {
             const double x = rng.Range(0, PANORAMA_W);
-            if (row == 1 && x > 360 && x < 920) continue;  // the village stands here
+            // Keep clear of the village and the London road.
+            if ((row == 1 && x > 360 && x < 920) || (row >= 1 && x > 1760)) continue;
             k.Tree(x, FieldLine(row, x) + 2, rng.Range(26, 40) * (1 + row * 0.6),
                    Palette::Green.Mix(kGoldenHour, 0.15).Darker(0.05 * row));
         }
@@ -429,24 +503,24 @@ Canvas IntroArt::Panorama() const {
         Cottage(p, x, base, w, h, i % 3 != 1);
     }
     // The London road, from the foot of the picture over the downs to the east.
-    cairo_move_to(cr, 1930, PANORAMA_H + 5);
-    cairo_curve_to(cr, 2060, 640, 2190, 560, 2250, 470);
-    cairo_curve_to(cr, 2290, 430, 2330, 412, 2360, far.At(2360) + 6);
-    cairo_line_to(cr, 2366, far.At(2366) + 6);
-    cairo_curve_to(cr, 2345, 420, 2310, 440, 2275, 480);
-    cairo_curve_to(cr, 2230, 560, 2230, 650, 2150, PANORAMA_H + 5);
+    cairo_move_to(cr, 1820, PANORAMA_H + 5);
+    cairo_curve_to(cr, 1950, 640, 2080, 560, 2140, 470);
+    cairo_curve_to(cr, 2180, 430, 2220, 412, 2250, far.At(2250) + 6);
+    cairo_line_to(cr, 2256, far.At(2256) + 6);
+    cairo_curve_to(cr, 2235, 420, 2200, 440, 2165, 480);
+    cairo_curve_to(cr, 2120, 560, 2120, 650, 2040, PANORAMA_H + 5);
     cairo_close_path(cr);
     const Rgb road = Palette::Parchment.Mix(kGoldenHour, 0.35).Darker(0.05);
     p.Linear(0, kHorizon, 0, PANORAMA_H, {{0, road.Lighter(0.2)}, {1, road.Darker(0.15)}});
     cairo_fill(cr);
-    cairo_move_to(cr, 2040, PANORAMA_H);
-    cairo_curve_to(cr, 2130, 640, 2220, 540, 2268, 476);
-    cairo_move_to(cr, 2090, PANORAMA_H);
-    cairo_curve_to(cr, 2170, 650, 2240, 560, 2271, 478);
+    cairo_move_to(cr, 1930, PANORAMA_H);
+    cairo_curve_to(cr, 2020, 640, 2110, 540, 2158, 476);
+    cairo_move_to(cr, 1980, PANORAMA_H);
+    cairo_curve_to(cr, 2060, 650, 2130, 560, 2161, 478);
     cairo_set_line_width(cr, 2);
     p.Color(road.Darker(0.3), 0.5);
     cairo_stroke(cr);
-    Coach(p, 2232, 540, 1.3);
+    Coach(p, 2122, 540, 1.3);
     // Foreground: a bank of wild flowers, an oak at each end and the fingerpost.
     cairo_move_to(cr, -10, PANORAMA_H + 5);
     for (double x = -10; x <= PANORAMA_W + 10; x += 12) {
@@ -460,8 +534,8 @@ Canvas IntroArt::Panorama() const {
     k.Flowers(0, PANORAMA_W, 724, PANORAMA_H, 260,
               {Palette::Rose, Palette::Ivory, Palette::GoldLight, Palette::Blush}, 2.6);
     k.Tree(40, 800, 420, Palette::Green.Mix(kGoldenHour, 0.15).Darker(0.1));
-    k.Tree(PANORAMA_W - 30, 810, 400, Palette::Green.Mix(kGoldenHour, 0.15).Darker(0.1));
-    Signpost(p, 2200, 752);
+    k.Tree(PANORAMA_W + 110, 820, 360, Palette::Green.Mix(kGoldenHour, 0.15).Darker(0.1));
+    Signpost(p, 2070, 752);
     // The low sun washing over everything.
     p.Glow(kSunX, kSunY, 1200, kGoldenHour, 0.18);
     SceneKit::Finish(canvas, 6002, 0.22, 0.2);
@@ -570,34 +644,45 @@ Canvas IntroArt::Ballroom(bool full) const {
                              Palette::RoseDeep.Darker(0.35), Palette::Navy};
         struct Place {
             double x, y, s;
-            bool turned;
+            bool pair;
         };
-        const Place couples[] = {{170, 506, 0.78, false}, {330, 510, 0.8, true},
-                                 {690, 508, 0.8, false},  {860, 504, 0.78, true},
-                                 {96, 566, 1.0, true},    {300, 576, 1.04, false},
-                                 {740, 572, 1.04, true},  {930, 566, 1.0, false},
-                                 {200, 676, 1.4, false},  {820, 684, 1.42, true}};
+        // Dancing pairs down the room, strolling couples between them; the middle of the
+        // nearest row is left open.
+        const Place dancers[] = {
+            {120, 498, 0.74, true},  {250, 502, 0.76, false}, {390, 496, 0.74, true},
+            {640, 498, 0.74, true},  {770, 502, 0.76, false}, {900, 498, 0.74, true},
+            {60, 552, 0.94, false},  {200, 560, 0.96, true},  {360, 556, 0.96, true},
+            {520, 552, 0.94, false}, {680, 558, 0.96, true},  {840, 560, 0.96, true},
+            {980, 552, 0.94, false}, {110, 640, 1.22, true},  {310, 650, 1.24, false},
+            {720, 650, 1.24, true},  {910, 642, 1.22, true},  {30, 760, 1.6, true},
+            {1000, 764, 1.6, false}};
         int i = 0;
-        for (const Place& c : couples) {
-            cairo_save(cr);
-            cairo_translate(cr, c.x, c.y);
-            if (c.turned) cairo_scale(cr, -1, 1);
-            p.EllipsePath(6 * c.s, 0, 30 * c.s, 5 * c.s);
-            p.Color(Palette::Black, 0.25);
-            cairo_fill(cr);
-            k.Couple(0, 0, c.s, coats[i % 5], gowns[i % 6], false);
-            cairo_restore(cr);
+        for (const Place& d : dancers) {
+            const Rgb& coat = coats[i % 5];
+            const Rgb& gown = gowns[(i * 7 + 3) % 6];
+            if (d.pair) {
+                cairo_save(cr);
+                cairo_translate(cr, d.x, 0);
+                if (i % 3 == 1) cairo_scale(cr, -1, 1);
+                DancingPair(p, 0, d.y, d.s, coat, gown);
+                cairo_restore(cr);
+            } else {
+                p.EllipsePath(d.x + 6 * d.s, d.y, 30 * d.s, 5 * d.s);
+                p.Color(Palette::Black, 0.22);
+                cairo_fill(cr);
+                k.Couple(d.x, d.y, d.s, coat, gown, false);
+            }
             ++i;
         }
     } else {
-        DustSheet(p, 70, kFloor + 42, 110, 56);
-        for (int i = 1; i < 8; ++i) DustSheet(p, chairs[i], kFloor + 16, 36, 56);
+        DustSheet(p, 70, kFloor + 44, 120, 62);
+        for (int i = 1; i < 8; ++i) DustSheet(p, chairs[i], kFloor + 18, 46, 66);
         BaggedChandelier(p, 230, 40, 78);
         BaggedChandelier(p, 794, 40, 78);
         BaggedChandelier(p, 512, 28, 92);
         // Night in the shut room: deep blue shade, moonlight laid across the boards.
         cairo_rectangle(cr, 0, 0, kW, kH);
-        p.Color(Palette::NavyDeep.Darker(0.2), 0.55);
+        p.Color(Palette::NavyDeep.Darker(0.3), 0.64);
         cairo_fill(cr);
         for (double cx : windows) {
             const double lean = (cx - 512) * 0.35;
@@ -607,7 +692,7 @@ Canvas IntroArt::Ballroom(bool full) const {
             cairo_line_to(cr, cx - 80 + lean, kH);
             cairo_close_path(cr);
             p.Linear(0, kFloor, 0, kH, {{0, Palette::Silver.Lighter(0.3)}, {1, Palette::Silver}},
-                     0.16);
+                     0.1);
             cairo_fill(cr);
             cairo_rectangle(cr, cx - 48, 114, 96, 276);
             p.Color(Palette::Silver.Lighter(0.3), 0.12);
@@ -637,7 +722,9 @@ Canvas IntroArt::LogoOnSky() const {
     k.Clouds(6, 430, 580, Palette::Blush.Mix(Palette::Candle, 0.3), 0.3);
     // The county asleep under the sky, the hall's windows lit.
     cairo_rectangle(cr, 0, horizon - 10, kW, kH - horizon + 10);
-    p.Color(Palette::NavyDeep.Mix(Palette::RoseDeep, 0.2));
+    p.Linear(
+        0, horizon, 0, kH,
+        {{0, Palette::NavyDeep.Mix(Palette::RoseDeep, 0.3)}, {1, Palette::NavyDeep.Darker(0.5)}});
     cairo_fill(cr);
     k.Hills(horizon + 4, 12, 600, Palette::NavyDeep.Mix(Palette::RoseDeep, 0.25));
     k.Manor(512, horizon + 8, 200, 70, Palette::NavyDeep.Mix(Palette::Rose, 0.25), true);
@@ -716,13 +803,15 @@ Canvas IntroArt::LargeStoryCard() const {
         p.Pearl(cx + std::cos(a) * (rx + 9), cy + std::sin(a) * (ry + 9), 3.2);
     }
     // The rose under the portrait, and a rose in every corner where the index would be.
-    const double ry0 = 448;
+    p.Color(Palette::RoseDeep);
+    p.Text(FontId::GaramondItalic, 30, "Miss Bella Marlowe", cx, 414, Align::Centre);
+    const double ry0 = 462;
     for (int side = -1; side <= 1; side += 2) {
         p.Leaf(cx + side * 14, ry0 + 8, 44, side < 0 ? kPi * 0.92 : kPi * 0.08,
                Palette::Green.Lighter(0.1));
-        p.Flourish(cx + side * 70, ry0 + 30, 56, side > 0, true, Palette::Gold, 3);
+        p.Flourish(cx + side * 70, ry0 + 28, 50, side > 0, true, Palette::Gold, 3);
     }
-    p.Rose(cx, ry0, 30, Palette::Rose);
+    p.Rose(cx, ry0, 28, Palette::Rose);
     for (int corner = 0; corner < 4; ++corner) {
         const double px = corner % 2 ? x + w - 40 : x + 40;
         const double py = corner / 2 ? y + h - 42 : y + 42;
@@ -735,8 +824,16 @@ Canvas IntroArt::LargeStoryCard() const {
 Canvas IntroArt::Caption() const {
     Canvas canvas(760, 240);
     Painter p(canvas.Cr(), fonts);
-    const std::string text = "England, 1812";
-    p.GoldText(FontId::GaramondItalic, 112, text, 380, 132, Align::Centre, 2.8);
+    // Garamond's old-style figures read as letters at this size: the year is set in
+    // Libertine's lining ones.
+    const std::string words = "England, ", year = "1812";
+    const double size = 112;
+    const double left = 380 - (p.TextWidth(FontId::GaramondItalic, size, words) +
+                               p.TextWidth(FontId::LibertineItalic, size * 0.92, year)) /
+                                  2;
+    p.GoldText(FontId::GaramondItalic, size, words, left, 132, Align::Left, 2.8);
+    p.GoldText(FontId::LibertineItalic, size * 0.92, year,
+               left + p.TextWidth(FontId::GaramondItalic, size, words), 132, Align::Left, 2.8);
     // A ruled line under it with a rose at the middle.
     cairo_t* cr = canvas.Cr();
     for (int side = -1; side <= 1; side += 2) {
@@ -832,15 +929,17 @@ Canvas IntroArt::MakerLogo() const {
     const double cx = 140, cy = 146, r = 86;
     // A hearth fire inside the ring of the Q.
     p.Glow(cx, cy + 8, r * 1.2, Palette::Candle, 0.35);
-    const double tongues[][4] = {{-22, 30, 40, 0.85}, {22, 28, 42, 0.85}, {0, 36, 70, 1.0}};
+    // Tongues: offset, half width, height, lean of the tip.
+    const double tongues[][4] = {
+        {-20, 16, 58, -16}, {20, 15, 62, 14}, {-4, 22, 104, 12}, {6, 12, 70, -10}};
     for (const auto& t : tongues) {
-        const double fx = cx + t[0], base = cy + 46, h = t[2] * t[3] + 30, half = t[1] / 2;
-        cairo_move_to(cr, fx, base - h);
-        cairo_curve_to(cr, fx + half * 0.3, base - h * 0.6, fx + half * 1.5, base - h * 0.35,
-                       fx + half, base - 4);
-        cairo_curve_to(cr, fx + half * 0.6, base + 4, fx - half * 0.6, base + 4, fx - half,
-                       base - 4);
-        cairo_curve_to(cr, fx - half * 1.5, base - h * 0.35, fx - half * 0.2, base - h * 0.5, fx,
+        const double fx = cx + t[0], base = cy + 46, h = t[2], half = t[1], tip = fx + t[3];
+        cairo_move_to(cr, tip, base - h);
+        cairo_curve_to(cr, tip + half * 0.2, base - h * 0.65, fx + half * 1.4, base - h * 0.5,
+                       fx + half, base - 6);
+        cairo_curve_to(cr, fx + half * 0.6, base + 3, fx - half * 0.6, base + 3, fx - half,
+                       base - 6);
+        cairo_curve_to(cr, fx - half * 1.3, base - h * 0.3, tip - half * 0.9, base - h * 0.45, tip,
                        base - h);
         cairo_close_path(cr);
         p.Linear(0, base - h, 0, base,
