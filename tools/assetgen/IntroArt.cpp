@@ -691,8 +691,13 @@ Canvas IntroArt::Ballroom(bool full) const {
             cairo_line_to(cr, cx + 80 + lean, kH);
             cairo_line_to(cr, cx - 80 + lean, kH);
             cairo_close_path(cr);
-            p.Linear(0, kFloor, 0, kH, {{0, Palette::Silver.Lighter(0.3)}, {1, Palette::Silver}},
-                     0.1);
+            // Brightest by the glass, fading as it reaches across the room.
+            cairo_pattern_t* beam = cairo_pattern_create_linear(0, kFloor, 0, kH);
+            const Rgb moon = Palette::Silver.Lighter(0.3);
+            cairo_pattern_add_color_stop_rgba(beam, 0, moon.r, moon.g, moon.b, 0.16);
+            cairo_pattern_add_color_stop_rgba(beam, 1, moon.r, moon.g, moon.b, 0.02);
+            cairo_set_source(cr, beam);
+            cairo_pattern_destroy(beam);
             cairo_fill(cr);
             cairo_rectangle(cr, cx - 48, 114, 96, 276);
             p.Color(Palette::Silver.Lighter(0.3), 0.12);
