@@ -167,7 +167,11 @@ void CardArt::PlainCourt(const Painter& p, int value, int suit) const {
 
 Canvas CardArt::Face(int value, int suit, bool plain) const {
     Canvas canvas(W, H);
-    Painter p(canvas.Cr(), fonts);
+    DrawFace(Painter(canvas.Cr(), fonts), value, suit, plain);
+    return canvas;
+}
+
+void CardArt::DrawFace(const Painter& p, int value, int suit, bool plain) const {
     if (plain) {
         Blank(p, Palette::White, Palette::Ivory, false);
     } else {
@@ -189,7 +193,6 @@ Canvas CardArt::Face(int value, int suit, bool plain) const {
         Pips(p, value, suit);
     }
     Index(p, value, suit, plain);
-    return canvas;
 }
 
 Canvas CardArt::Back(int index) const {

@@ -18,6 +18,9 @@ public:
 
     // Single pictures, also used by the contact sheet and the effects.
     Canvas Face(int value, int suit, bool plain) const;
+    // The same face drawn in card units (W x H) under the painter's current transform, so it
+    // can be drawn at any size.
+    void DrawFace(const Painter& p, int value, int suit, bool plain) const;
     Canvas Back(int index) const;
     // The lock card; open shows it as the key leaves it.
     Canvas LockCard(bool open = false) const;

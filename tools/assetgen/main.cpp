@@ -13,6 +13,7 @@
 //                                               the first chapter's play screen
 //   assetgen --guide-preview <out.png> <datadir> the options, instructions, in-game menu and
 //                                               hint scroll with placeholder words
+//   assetgen --intro-preview <out.png> <datadir> the intro's, credits' and splash's pictures
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,6 +29,7 @@
 #include "GuidePictures.h"
 #include "HudArt.h"
 #include "InterfaceArt.h"
+#include "IntroArt.h"
 #include "MapArt.h"
 #include "ParticleArt.h"
 #include "RoomArt.h"
@@ -58,6 +60,7 @@ int Generate(const std::string& dataDir, bool printInventory) {
     RoomArt(fonts, out).Generate();
     CastArt(fonts, out).Generate();
     GuideArt(fonts, out).Generate();
+    IntroArt(fonts, out).Generate();
     // Composed from the pictures written above.
     const bool guided = GuidePictures(fonts, dataDir).Generate(out, error);
     if (!guided) std::fprintf(stderr, "assetgen: %s\n", error.c_str());
@@ -114,6 +117,15 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (first == "--intro-preview" && argc == 4) {
+        FontLibrary fonts;
+        std::string error;
+        if (!fonts.Load(error) || !IntroArt::Preview(fonts, argv[3], argv[2], error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     if (first == "--room-preview" && (argc == 4 || argc == 5)) {
         FontLibrary fonts;
         std::string error;
@@ -165,6 +177,7 @@ int main(int argc, char** argv) {
                  "       assetgen --title-preview <out.png> <datadir>\n"
                  "       assetgen --map-preview <out.png> <datadir> [whole]\n"
                  "       assetgen --guide-preview <out.png> <datadir>\n"
+                 "       assetgen --intro-preview <out.png> <datadir>\n"
                  "       assetgen --room-preview <out.png> <datadir> [none|half|all]\n"
                  "       assetgen --story-dialog-preview <out.png> [datadir]\n"
                  "       assetgen --guide-pictures-preview <out.png> <datadir>\n"
