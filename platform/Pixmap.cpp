@@ -3,14 +3,14 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 // After jpeglib.h, which it extends.
 #include <jerror.h>
 #include <png.h>
+
+#include "platform/FileBytes.h"
 
 namespace platform {
 
@@ -25,13 +25,6 @@ FileKind Sniff(const std::vector<uint8_t>& bytes) {
         return FileKind::Jpeg;
     }
     return FileKind::Unknown;
-}
-
-bool ReadAll(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 bool DecodePng(const std::vector<uint8_t>& bytes, Pixmap& out, std::string& why) {
@@ -132,11 +125,11 @@ Pixmap::Pixmap(int width, int height)
 
 bool Pixmap::Load(const std::string& path, Pixmap& out, std::string& error) {
     std::vector<uint8_t> bytes;
-    if (!ReadAll(path, bytes)) {
-        error = "Cannot open image " + path;
+    std::string why;
+    if (!ReadFileBytes(path, bytes, MAX_IMAGE_FILE_BYTES, why)) {
+        error = "Cannot open image " + path + ": " + why;
         return false;
     }
-    std::string why;
     bool ok = false;
     switch (Sniff(bytes)) {
         case FileKind::Png:

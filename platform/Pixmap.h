@@ -9,6 +9,9 @@ namespace platform {
 // A picture in memory: straight (not premultiplied) RGBA, 4 bytes a pixel, rows top to bottom.
 class Pixmap {
 public:
+    // Our largest picture file is under 2 MB; a file far beyond that is damaged.
+    static constexpr std::uintmax_t MAX_IMAGE_FILE_BYTES = 64u << 20;
+
     Pixmap() = default;
     Pixmap(int width, int height);
 

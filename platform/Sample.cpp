@@ -2,26 +2,14 @@
 
 #include <AL/al.h>
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "platform/AudioDevice.h"
+#include "platform/FileBytes.h"
 #include "platform/OggDecoder.h"
 #include "platform/WavDecoder.h"
 
 namespace platform {
-
-namespace {
-
-bool ReadAll(const std::string& path, std::vector<unsigned char>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-}  // namespace
 
 Sample::Sample(std::vector<int16_t> pcmData, int channelCount, int sampleRate, bool loop)
     : pcm(std::move(pcmData)),
@@ -42,8 +30,9 @@ Sample::~Sample() {
 
 std::shared_ptr<Sample> Sample::Load(const std::string& path, bool looped, std::string& error) {
     std::vector<unsigned char> bytes;
-    if (!ReadAll(path, bytes)) {
-        error = path + ": cannot be read";
+    std::string readError;
+    if (!ReadFileBytes(path, bytes, MAX_SOUND_FILE_BYTES, readError)) {
+        error = path + ": " + readError;
         return nullptr;
     }
     std::vector<int16_t> pcm;

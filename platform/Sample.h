@@ -11,6 +11,9 @@ namespace platform {
 // Samples outlive device changes: the OpenAL buffer is remade for each newly opened device.
 class Sample {
 public:
+    // Our longest piece of music is under 1 MB; a file far beyond that is damaged.
+    static constexpr std::uintmax_t MAX_SOUND_FILE_BYTES = 64u << 20;
+
     // WAV (PCM 8/16-bit) or OGG Vorbis, told apart by content. Null with error (naming the
     // path) when the file cannot be read or decoded.
     static std::shared_ptr<Sample> Load(const std::string& path, bool looped, std::string& error);

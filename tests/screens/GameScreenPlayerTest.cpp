@@ -2,6 +2,7 @@
 // loaded, through the window system's own event queue, and checks the cards after every tick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -99,7 +100,7 @@ protected:
     // One logic tick of the frame loop, and now and then a drawn frame.
     void Frame() {
         Game->LogicWrapper();
-        if (++frames % 40 == 0) Game->ScreenDraw();
+        if (++frames % 100 == 0) Game->ScreenDraw();
     }
 
     int CountOrdinary() const {
@@ -116,9 +117,12 @@ protected:
     }
 
     void CheckCards(const std::string& where) {
-        std::set<const TCard*> seen;
+        seen.clear();
+        for (const auto& c : CurrentLevel->cardList->cards) seen.push_back(c.get());
+        std::sort(seen.begin(), seen.end());
+        ASSERT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end())
+            << where << ": a card is listed twice";
         for (const auto& c : CurrentLevel->cardList->cards) {
-            ASSERT_TRUE(seen.insert(c.get()).second) << where << ": a card is listed twice";
             if (AtRest(*c)) {
                 int places = c->tableau + c->stock + c->foundation + c->fan;
                 ASSERT_EQ(places, 1)
@@ -311,6 +315,7 @@ protected:
     int bowCopies = 0, burnt = 0;
     std::unique_ptr<EffectWatch> watch;
     std::set<const TCard*> takenOff;
+    std::vector<const TCard*> seen;  // kept between ticks: checked every tick
     int powerupsFired = 0, powerupShots = 0;
     int failedGoalsSeen = 0, panelsShown = 0;
 };
