@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
@@ -17,6 +18,16 @@ namespace platform {
 namespace {
 
 enum class FileKind { Png, Jpeg, Unknown };
+
+// Checked from the header, before a byte of pixels is allocated.
+bool SaneSize(unsigned width, unsigned height, std::string& why) {
+    if (width <= static_cast<unsigned>(Pixmap::MAX_IMAGE_SIDE) &&
+        height <= static_cast<unsigned>(Pixmap::MAX_IMAGE_SIDE))
+        return true;
+    why = "its header claims " + std::to_string(width) + "x" + std::to_string(height) +
+          " pixels, more than the " + std::to_string(Pixmap::MAX_IMAGE_SIDE) + " a side allowed";
+    return false;
+}
 
 FileKind Sniff(const std::vector<uint8_t>& bytes) {
     static const uint8_t pngMagic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -33,6 +44,10 @@ bool DecodePng(const std::vector<uint8_t>& bytes, Pixmap& out, std::string& why)
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         why = image.message;
+        png_image_free(&image);
+        return false;
+    }
+    if (!SaneSize(image.width, image.height, why)) {
         png_image_free(&image);
         return false;
     }
@@ -88,6 +103,10 @@ bool DecodeJpegInto(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& pix
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    if (!SaneSize(info.image_width, info.image_height, why)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     width = static_cast<int>(info.output_width);

@@ -11,6 +11,8 @@ class Pixmap {
 public:
     // Our largest picture file is under 2 MB; a file far beyond that is damaged.
     static constexpr std::uintmax_t MAX_IMAGE_FILE_BYTES = 64u << 20;
+    // Our widest picture is 2400 pixels; a header claiming far more is damaged.
+    static constexpr int MAX_IMAGE_SIDE = 8192;
 
     Pixmap() = default;
     Pixmap(int width, int height);

@@ -8,6 +8,7 @@
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
+#include <zlib.h>
 
 #include "tests/TestSupport.h"
 
@@ -143,6 +144,44 @@ TEST(PixmapTest, BrokenFilesFailWithTheirPathNamed) {
     const std::string missing = dir.File("missing.png");
     EXPECT_FALSE(Pixmap::Load(missing, out, error));
     EXPECT_NE(error.find(missing), std::string::npos) << error;
+}
+
+// A header claiming 40000x40000 is refused before 6 GB of pixels are asked for.
+TEST(PixmapTest, AnAbsurdSizeInTheHeaderIsRefusedNamingTheFile) {
+    TempDir dir;
+    const std::string png = dir.File("small.png");
+    const std::string jpeg = dir.File("small.jpg");
+    std::string error;
+    ASSERT_TRUE(Pattern(16, 16).SavePng(png, 6, false, error)) << error;
+    WriteJpeg(jpeg, 16, 16, 10, 200, 30);
+    auto put16 = [](std::string& b, size_t at, unsigned v) {
+        b[at] = static_cast<char>(v >> 8);
+        b[at + 1] = static_cast<char>(v & 0xff);
+    };
+    // PNG: IHDR's width and height follow the signature, length and type; its CRC is redone.
+    std::string pngBytes = ReadFile(png);
+    ASSERT_EQ(pngBytes.substr(12, 4), "IHDR");
+    put16(pngBytes, 18, 40000);
+    put16(pngBytes, 22, 40000);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(pngBytes.data() + 12), 17);
+    for (int i = 0; i < 4; ++i) pngBytes[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    // JPEG: the frame header's height and width.
+    std::string jpegBytes = ReadFile(jpeg);
+    size_t sof = jpegBytes.find("\xff\xc0");
+    ASSERT_NE(sof, std::string::npos);
+    put16(jpegBytes, sof + 5, 40000);
+    put16(jpegBytes, sof + 7, 40000);
+    for (const auto& [name, bytes] : {std::pair{"huge.png", pngBytes}, {"huge.jpg", jpegBytes}}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.File(name);
+        WriteFile(path, bytes);
+        Pixmap out;
+        error.clear();
+        EXPECT_FALSE(Pixmap::Load(path, out, error));
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_NE(error.find("40000x40000"), std::string::npos) << error;
+        EXPECT_TRUE(out.Empty());
+    }
 }
 
 TEST(PixmapTest, JpegDecodesToOpaqueRgba) {
