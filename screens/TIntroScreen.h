@@ -64,7 +64,7 @@ public:
 
     // Layout: the subtitles sit under the middle; pictures are drawn centred on the screen.
     static constexpr int SUBTITLE_Y = 628;
-    static constexpr int SUBTITLE_WIDTH = 800;
+    static constexpr int SUBTITLE_WIDTH = 860;
     static constexpr float PANARAMA_START_X = 0;  // left edge of the view in the panorama
     static constexpr float CAPTION_Y = 150;
     static constexpr float GARDEN_ZOOM_START = 1.0f, GARDEN_ZOOM_END = 1.18f;

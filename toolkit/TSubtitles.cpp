@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t START_LABEL = 11;    // "Start Time:"
 constexpr std::size_t DURATION_LABEL = 9;  // "Duration:"
 constexpr float DEBUG_TIME_ABOVE = 50;
-const TShadow SUBTITLE_SHADOW(2, 2, 0.7f);
+const TShadow SUBTITLE_SHADOW(2, 2, 0.9f);
 
 std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t");
