@@ -147,6 +147,10 @@ void TProgram::LoadAssets() {
     title->MapScreen = map.get();
     map->PlayScreen = game.get();
     map->TitleScreen = title.get();
+    // A new player's first chapter opens with the intro, which leads on to the map.
+    intro = std::make_unique<TIntroScreen>();
+    intro->DestinationScreen = map.get();
+    title->IntroScreen = intro.get();
     game->MapScreen = map.get();
     shop = std::make_unique<TShopScreen>();
     shop->MapScreen = map.get();
@@ -188,6 +192,7 @@ void TProgram::ApplyDebugStart() {
     // Developer builds: ROSEWICK_START=demo shows the demo screens (the window checks use
     // them), ROSEWICK_START=C-H deals chapter C hand H, anything else (the window checks
     // that need a developer build say "title") starts as a player's game does.
+    // ROSEWICK_START=intro:MS opens the intro MS milliseconds in.
     // ROSEWICK_SHOP=all: every shop item bought.
     if (const char* shop = std::getenv("ROSEWICK_SHOP"); shop && std::string(shop) == "all")
         debugShopAll = 1;
@@ -196,6 +201,11 @@ void TProgram::ApplyDebugStart() {
     std::string what = start;
     if (what == "demo") {
         loader.TitleScreen = demoA.get();
+        return;
+    }
+    if (int ms = 0; std::sscanf(start, "intro:%d", &ms) == 1) {
+        intro->StartAtMs = std::max(0, ms);
+        loader.TitleScreen = intro.get();
         return;
     }
     int c = 0, h = 0;

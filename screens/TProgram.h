@@ -8,6 +8,7 @@
 #include "screens/TGameLoader.h"
 #include "screens/TGameScreen.h"
 #include "screens/TInstructionsScreen.h"
+#include "screens/TIntroScreen.h"
 #include "screens/TMapScreen.h"
 #include "screens/TOptionsScreen.h"
 #include "screens/TShopScreen.h"
@@ -32,6 +33,7 @@ public:
     TOptionsScreen* OptionsScreen() { return options.get(); }
     TInstructionsScreen* InstructionsScreen() { return instructions.get(); }
     TShopScreen* ShopScreen() { return shop.get(); }
+    TIntroScreen* IntroScreen() { return intro.get(); }
 
     // Developer builds dealing a hand at start-up (ROSEWICK_START) play as this player when
     // nobody has played yet.
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<TGameScreen> game;
     std::unique_ptr<TTitleScreen> title;
     std::unique_ptr<TMapScreen> map;
+    std::unique_ptr<TIntroScreen> intro;
     std::unique_ptr<TShopScreen> shop;
     std::unique_ptr<TOptionsScreen> options;
     std::unique_ptr<TInstructionsScreen> instructions;

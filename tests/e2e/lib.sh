@@ -121,12 +121,27 @@ new_player() {
   key y
   wait_output "Title: player ${1^}" 10
 }
-# play_from_title: "Play" on the title (Enter); a fresh chapter goes by the map, where Enter
-# plays the chapter shown.
+# skip_intro: once the intro has begun, a click skips it to the map (a click during the
+# fade-in only ends the fade, so click until it is skipped).
+skip_intro() {
+  wait_output "Intro: started" 20
+  for _ in $(seq 1 10); do
+    sleep 0.5
+    click 512 400
+    grep -qF "Intro: skipped" "$WORK/game.out" && return 0
+  done
+  wait_output "Intro: skipped" 2
+}
+# play_from_title: "Play" on the title (Enter); a fresh chapter goes by the map (a new player
+# by the intro first, which is skipped), where Enter plays the chapter shown.
 play_from_title() {
   key Return
   wait_output "Title: leaving for" 10
-  if grep -qF "Title: leaving for map" "$WORK/game.out"; then
+  if grep -qF "Title: leaving for intro" "$WORK/game.out"; then
+    skip_intro
+  fi
+  if grep -qF "Title: leaving for map" "$WORK/game.out" ||
+    grep -qF "Title: leaving for intro" "$WORK/game.out"; then
     wait_output "Screen started: map" 10
     sleep 1.2  # the fade-in and the map's opening slide
     key Return

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The front door in the real window: a first start asks the player's name and difficulty and
-# greets them on the title; "play" leads by the map into chapter 1; a restart finds the same player; "Change
-# Player" adds a second player, switches to them and removes the first after a confirmation,
-# leaving the second player's progress as it was. SHOTS=folder keeps screenshots of the title,
-# the name prompt, the difficulty question and the player manager.
+# greets them on the title; "play" shows the intro, which a click skips to the map, and leads
+# into chapter 1; a restart finds the same player; "Change Player" adds a second player,
+# switches to them and removes the first after a confirmation, leaving the second player's
+# progress as it was. SHOTS=folder keeps screenshots of the title, the name prompt, the
+# difficulty question, the player manager, the intro and three of its scenes.
 source "$(dirname "$0")/lib.sh"
 export ROSEWICK_SEED=20261213
 start_x 1280x1024
@@ -34,8 +35,12 @@ shot title
 [ -f "$PROFILES/Anne.dat" ] || fail "no profile file for Anne: $(ls "$PROFILES" 2>&1)"
 grep -qx "PROFILE NAME=Anne" "$SHARED/rosewick.ini" || fail "the settings do not name Anne"
 
-click 512 460  # "play": a new player goes by the map
-wait_output "Title: leaving for map" 5
+click 512 460  # "play": a new player meets the intro, and a click skips it to the map
+wait_output "Title: leaving for intro" 5
+wait_output "Intro: started" 10
+sleep 2
+shot intro
+skip_intro
 wait_output "Screen started: map" 10
 sleep 1.5
 shot map
@@ -85,4 +90,20 @@ grep -qx "PROFILE NAME=Bea" "$SHARED/rosewick.ini" || fail "the settings do not 
 shot title-bea
 leave_from_title
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
+
+# Scenes of the intro with their subtitles (developer builds open it at a given time).
+if [ -n "${SHOTS:-}" ]; then
+  for ms in 11000 43500 67500; do
+    ROSEWICK_START=intro:$ms "$GAME" >"$WORK/game.out" 2>&1 &
+    GAME_PID=$!
+    wait_window
+    wait_output "Loading finished" 60
+    click 300 300
+    wait_output "Intro: opened at $ms" 20
+    sleep 1.5
+    grep -qF "Intro: skipped" "$WORK/game.out" || shot "intro-$ms"
+    kill -TERM "$GAME_PID"
+    wait_exit 10
+  done
+fi
 echo "title checks passed"
