@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "platform/InstanceLock.h"
+#include "screens/TCreditsScreen.h"
 #include "screens/TDemoScreen.h"
 #include "screens/TGalleryScreen.h"
+#include "screens/TGameFinishedScreen.h"
 #include "screens/TGameLoader.h"
 #include "screens/TGameScreen.h"
 #include "screens/TInstructionsScreen.h"
@@ -32,6 +34,8 @@ public:
     TOptionsScreen* OptionsScreen() { return options.get(); }
     TInstructionsScreen* InstructionsScreen() { return instructions.get(); }
     TShopScreen* ShopScreen() { return shop.get(); }
+    TCreditsScreen* CreditsScreen() { return credits.get(); }
+    TGameFinishedScreen* FinishedScreen() { return finished.get(); }
 
     // Developer builds dealing a hand at start-up (ROSEWICK_START) play as this player when
     // nobody has played yet.
@@ -53,5 +57,7 @@ private:
     std::unique_ptr<TShopScreen> shop;
     std::unique_ptr<TOptionsScreen> options;
     std::unique_ptr<TInstructionsScreen> instructions;
+    std::unique_ptr<TCreditsScreen> credits;
+    std::unique_ptr<TGameFinishedScreen> finished;
     int debugChapter = 0, debugHand = 0, debugShopAll = 0;
 };
