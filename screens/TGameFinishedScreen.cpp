@@ -20,6 +20,9 @@ namespace {
 const TColor INK{74, 27, 12, 1.0f};
 const TColor PARCHMENT{252, 244, 226, 1.0f};
 constexpr float PARCHMENT_ALPHA = 0.86f;
+// The gilt edge of the game's frames.
+const TColor GILT{201, 160, 82, 1.0f};
+constexpr float GILT_WIDTH = 3;
 constexpr float HEADER_Y = 104;
 constexpr float PANEL_TOP = 66;
 constexpr float PANEL_MARGIN = 34;
@@ -75,6 +78,7 @@ void TGameFinishedScreen::Start() {
     Game->IgnoreEscapeKey = 1;
     Say("Screen started: " + name);
     Achievement = SaveData && SaveData->timer != 0 ? "BeatHard" : "BeatNormal";
+    Say("Game finished: " + Achievement);
     ProgressLinks.Achievements->UnlockAchievement(Achievement);
     Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
 }
@@ -147,9 +151,17 @@ void TGameFinishedScreen::DrawMessage(float alpha) {
     // A sheet of parchment keeps the words readable over the sky and the church.
     float w = static_cast<float>(PageWidth) + 2 * PANEL_MARGIN;
     float bottom = MESSAGE_Y + MessageLabel->CalcHeight() + PANEL_MARGIN / 2;
+    float left = (VirtualWidth - w) / 2 + MESSAGE_X, h = bottom - PANEL_TOP;
+    g.SetColor(GILT.R, GILT.G, GILT.B);
+    g.SetAlpha(alpha);
+    const float b = GILT_WIDTH;
+    g.DrawRect(left - b, PANEL_TOP - b, w + 2 * b, b);
+    g.DrawRect(left - b, PANEL_TOP + h, w + 2 * b, b);
+    g.DrawRect(left - b, PANEL_TOP, b, h);
+    g.DrawRect(left + w, PANEL_TOP, b, h);
     g.SetColor(PARCHMENT.R, PARCHMENT.G, PARCHMENT.B);
     g.SetAlpha(PARCHMENT_ALPHA * alpha);
-    g.DrawRect((VirtualWidth - w) / 2 + MESSAGE_X, PANEL_TOP, w, bottom - PANEL_TOP);
+    g.DrawRect(left, PANEL_TOP, w, h);
     g.SetColor(INK.R, INK.G, INK.B);
     g.SetAlpha(alpha);
     if (HeaderFont)
