@@ -48,8 +48,14 @@ void TOptionsScreen::Load() {
     ok->OKButton = 1;
     ok->CentreX(static_cast<float>(VirtualHeight - 100 - 10));
     if (CreditsScreen) {
+        // The pair centred together, Credits on the right.
         auto credits = AddMenuButton(*Buttons, "credits", "Button Credits", 96, 1.0f, 0, 0, "OK");
-        credits->MoveTo(ok->x + static_cast<float>(ok->w) + 20, ok->y);
+        float gap = 20;
+        float left = std::round((static_cast<float>(VirtualWidth) - static_cast<float>(ok->w) -
+                                 gap - static_cast<float>(credits->w)) /
+                                2);
+        ok->MoveTo(left, ok->y);
+        credits->MoveTo(ok->x + static_cast<float>(ok->w) + gap, ok->y);
     }
     Menu = Buttons;
 

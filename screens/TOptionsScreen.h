@@ -32,7 +32,7 @@ public:
     int oldPlainCards = 0;
     std::shared_ptr<TMenu> Buttons;
     std::shared_ptr<TGameImage> SampleCard;
-    // The credits, once they exist; until then their button is not shown.
+    // The credits; without them their button is not shown.
     TScreen* CreditsScreen = nullptr;
     // The screen to return to when none opened this one (the title).
     TScreen* DefaultReturn = nullptr;

@@ -165,6 +165,13 @@ void TProgram::LoadAssets() {
     game->TitleScreen = title.get();
     game->OptionsScreen = options.get();
     game->InstructionsScreen = instructions.get();
+    credits = std::make_unique<TCreditsScreen>();
+    credits->DefaultReturn = options.get();
+    options->CreditsScreen = credits.get();
+    // After chapter 20's closing scene, then on to the map.
+    finished = std::make_unique<TGameFinishedScreen>();
+    finished->Destination = map.get();
+    game->FinishedScreen = finished.get();
     loader.TitleScreen = title.get();
     loader.TitleScreenLoad = [this] { title->LoadSpecial(1, 0); };
     ApplyDebugStart();

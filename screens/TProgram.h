@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "platform/InstanceLock.h"
+#include "screens/TCreditsScreen.h"
 #include "screens/TDemoScreen.h"
 #include "screens/TGalleryScreen.h"
+#include "screens/TGameFinishedScreen.h"
 #include "screens/TGameLoader.h"
 #include "screens/TGameScreen.h"
 #include "screens/TInstructionsScreen.h"
@@ -34,6 +36,8 @@ public:
     TInstructionsScreen* InstructionsScreen() { return instructions.get(); }
     TShopScreen* ShopScreen() { return shop.get(); }
     TIntroScreen* IntroScreen() { return intro.get(); }
+    TCreditsScreen* CreditsScreen() { return credits.get(); }
+    TGameFinishedScreen* FinishedScreen() { return finished.get(); }
 
     // Developer builds dealing a hand at start-up (ROSEWICK_START) play as this player when
     // nobody has played yet.
@@ -56,5 +60,7 @@ private:
     std::unique_ptr<TShopScreen> shop;
     std::unique_ptr<TOptionsScreen> options;
     std::unique_ptr<TInstructionsScreen> instructions;
+    std::unique_ptr<TCreditsScreen> credits;
+    std::unique_ptr<TGameFinishedScreen> finished;
     int debugChapter = 0, debugHand = 0, debugShopAll = 0;
 };

@@ -54,6 +54,10 @@ float TScrollingText::LineAlpha(float ly) const {
     return std::clamp(a, 0.0f, 1.0f);
 }
 
+const TColor& TScrollingText::LineColour(const std::string& line) const {
+    return !line.empty() && line[0] == '*' ? headerColor : bodyColor;
+}
+
 void TScrollingText::Draw() {
     if (!Game || !Game->Gfx || !_font || _textArray.empty()) return;
     auto& g = *Game->Gfx;
@@ -61,13 +65,10 @@ void TScrollingText::Draw() {
     for (int i = 0; i < _linesOnScreen; ++i) {
         std::string line = _textArray[(_currentLine + i) % n];
         float ly = _y - _currentScrollPos + static_cast<float>(i * _lineGap);
-        const TColor* colour = &bodyColor;
-        if (!line.empty() && line[0] == '*') {
-            line.erase(0, 1);
-            colour = &headerColor;
-        }
-        g.SetColor(colour->R, colour->G, colour->B);
-        g.SetAlpha(LineAlpha(ly) * colour->Alpha);
+        const TColor& colour = LineColour(line);
+        if (&colour == &headerColor) line.erase(0, 1);
+        g.SetColor(colour.R, colour.G, colour.B);
+        g.SetAlpha(LineAlpha(ly) * colour.Alpha);
         _font->Draw(line, _x, ly, 1);
     }
     g.SetColor(255, 255, 255);

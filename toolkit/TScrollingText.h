@@ -34,6 +34,8 @@ public:
     void Kill() {}
     // The alpha of a line drawn at height ly.
     float LineAlpha(float ly) const;
+    // A header's colour or the body's, by the line's leading "*".
+    const TColor& LineColour(const std::string& line) const;
 
 private:
     void _InitText(const std::string& text);
