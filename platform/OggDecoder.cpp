@@ -99,16 +99,25 @@ bool OggDecoder::Decode(const std::vector<unsigned char>& bytes, std::vector<int
         return false;
     }
     const vorbis_info* info = ov_info(file.Get(), -1);
-    if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0) {
+    if (!info || (info->channels != 1 && info->channels != 2)) {
         error = "Ogg Vorbis stream must be mono or stereo";
+        return false;
+    }
+    if (info->rate < MIN_RATE || info->rate > MAX_RATE) {
+        error = "Ogg Vorbis stream claims a rate of " + std::to_string(info->rate) + " Hz";
         return false;
     }
     channels = info->channels;
     rate = int(info->rate);
 
     pcm.clear();
+    // The length comes from the last page, which a damaged file can set to anything: it is
+    // only a hint, and the decode itself stops at the limit.
+    const size_t limit = size_t(MAX_SECONDS) * size_t(rate) * size_t(channels);
     const ogg_int64_t total = ov_pcm_total(file.Get(), -1);
-    if (total > 0) pcm.reserve(size_t(total) * size_t(channels));
+    // Vorbis packs far fewer than 64 samples into a byte.
+    if (total > 0)
+        pcm.reserve(std::min({size_t(total) * size_t(channels), limit, bytes.size() * 64}));
     std::vector<char> chunk(16384);
     int section = 0;
     int lastSection = -1;
@@ -131,6 +140,10 @@ bool OggDecoder::Decode(const std::vector<unsigned char>& bytes, std::vector<int
         }
         const size_t samples = size_t(got) / 2;
         const size_t at = pcm.size();
+        if (at + samples > limit) {
+            error = "Ogg Vorbis stream is longer than " + std::to_string(MAX_SECONDS) + " seconds";
+            return false;
+        }
         pcm.resize(at + samples);
         std::memcpy(pcm.data() + at, chunk.data(), samples * 2);
     }

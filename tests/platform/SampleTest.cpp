@@ -156,6 +156,61 @@ TEST(SampleTest, OggDecodesToAboutItsLengthAndIsNotSilent) {
     }
 }
 
+// Ogg's page checksum (polynomial 0x04c11db7, not reflected), over the page with its own
+// checksum field zeroed.
+uint32_t OggCrc(const std::string& page) {
+    uint32_t crc = 0;
+    for (unsigned char byte : page) {
+        crc ^= uint32_t(byte) << 24;
+        for (int i = 0; i < 8; ++i) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+// Rewrites the checksum of the page starting at `at` after its bytes were changed.
+void Reseal(std::string& ogg, size_t at) {
+    const auto segments = static_cast<unsigned char>(ogg[at + 26]);
+    size_t length = 27 + segments;
+    for (size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(ogg[at + 27 + i]);
+    for (int i = 0; i < 4; ++i) ogg[at + 22 + i] = 0;
+    const uint32_t crc = OggCrc(ogg.substr(at, length));
+    for (int i = 0; i < 4; ++i) ogg[at + 22 + i] = static_cast<char>(crc >> (8 * i));
+}
+
+// A damaged header or last page must give a message naming the file, never a negative rate
+// or a reservation of the size the last page claims.
+TEST(SampleTest, AnOggWithAnAbsurdRateOrLengthFailsNamingTheFile) {
+    const std::string ogg = audiotest::Ogg(audiotest::Tone(440, 3.0, 1, 44100), 1, 44100);
+    ASSERT_FALSE(ogg.empty());
+    // The rate follows "\x01vorbis", the version and the channel count, little-endian.
+    std::string badRate = ogg;
+    const size_t id = badRate.find("\x01vorbis");
+    ASSERT_NE(id, std::string::npos);
+    for (int i = 0; i < 4; ++i) badRate[id + 12 + i] = i == 3 ? '\x80' : '\0';
+    Reseal(badRate, 0);
+    // The last page's granule position (the stream's length in frames) set to 2^40.
+    std::string badLength = ogg;
+    const size_t last = badLength.rfind("OggS");
+    for (int i = 0; i < 8; ++i) badLength[last + 6 + i] = i == 5 ? '\x01' : '\0';
+    Reseal(badLength, last);
+
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir.File("rate.ogg"), badRate);
+    testsupport::WriteFile(dir.File("length.ogg"), badLength);
+    std::string error;
+    EXPECT_FALSE(Sample::Load(dir.File("rate.ogg"), false, error));
+    EXPECT_NE(error.find(dir.File("rate.ogg")), std::string::npos) << error;
+    EXPECT_NE(error.find("2147483648 Hz"), std::string::npos) << error;
+    error.clear();
+    std::shared_ptr<Sample> sample;
+    EXPECT_NO_THROW(sample = Sample::Load(dir.File("length.ogg"), false, error));
+    if (sample) {
+        EXPECT_NEAR(sample->Seconds(), 3.0, 0.05);
+    } else {
+        EXPECT_NE(error.find(dir.File("length.ogg")), std::string::npos) << error;
+    }
+}
+
 TEST(SampleTest, WavNamedOggIsStillAWav) {
     testsupport::TempDir dir;
     testsupport::WriteFile(dir.File("really.ogg"), audiotest::Wav({5, 6, 7}, 1, 16, 8000));
