@@ -25,6 +25,7 @@
 #include "progression/TSaveData.h"
 #include "screens/GameWiring.h"
 #include "screens/PlayerSelection.h"
+#include "screens/TSplashScreen.h"
 #include "toolkit/ToolkitSound.h"
 #include "toolkit/ToolkitText.h"
 
@@ -163,6 +164,8 @@ void TProgram::LoadAssets() {
     game->InstructionsScreen = instructions.get();
     loader.TitleScreen = title.get();
     loader.TitleScreenLoad = [this] { title->LoadSpecial(1, 0); };
+    // Checks that start the whole program may have put a quicker one in its place.
+    if (!loader.RunSplashSequence) loader.RunSplashSequence = TSplashScreen::StartupSequence;
     ApplyDebugStart();
     LoadPlayerProgress();
     loader.Run();
