@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The front door in the real window: a first start asks the player's name and difficulty and
-# greets them on the title; "play" leads by the map into chapter 1; a restart finds the same player; "Change
-# Player" adds a second player, switches to them and removes the first after a confirmation,
-# leaving the second player's progress as it was. SHOTS=folder keeps screenshots of the title,
-# the name prompt, the difficulty question and the player manager.
+# The front door in the real window: the maker's splash opens the game; a first start asks the
+# player's name and difficulty and greets them on the title; "play" leads by the map into
+# chapter 1; a restart finds the same player; "Change Player" adds a second player, switches to
+# them and removes the first after a confirmation, leaving the second player's progress as it
+# was. SHOTS=folder keeps screenshots of the splash, the title, the name prompt, the difficulty
+# question and the player manager.
 source "$(dirname "$0")/lib.sh"
 export ROSEWICK_SEED=20261213
 start_x 1280x1024
@@ -18,6 +19,10 @@ FIRST_ROW="430 284"
 
 start_game
 wait_window
+# The maker's splash, seen whole once: the logo held over its drifting background.
+wait_output "Splash: full data/quellborne.png" 30
+shot splash
+wait_output "Splash: ended data/quellborne.png" 10
 continue_past_loading
 wait_output "Title: asking a name" 20
 sleep 1
