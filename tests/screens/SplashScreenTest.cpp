@@ -243,17 +243,22 @@ TEST_F(SplashScreenTest, FolderSplashesRunInNumberOrderUpToTheFirstGap) {
 
 TEST_F(SplashScreenTest, AFolderThatCannotBeReadIsFatal) {
     UseOwnData();
-    TEventSource::InjectKey(platform::keys::SPACE);  // closes the message panel
-    const std::string path = dir.Path().string() + "/data/nowhere";
-    try {
-        TSplashScreen::FolderSplashes("nowhere");
-        FAIL() << "no fatal message";
-    } catch (const TFatalExit& e) {
-        EXPECT_EQ(std::string(e.what()), "Failed to read splash folder '" + path + "'");
+    testsupport::WriteFile(dir.Path() / "data/notafolder", "splash1.png");
+    for (const std::string folder : {"nowhere", "notafolder"}) {
+        SCOPED_TRACE(folder);
+        TEventSource::InjectKey(platform::keys::SPACE);  // closes the message panel
+        const std::string message =
+            "Failed to read splash folder '" + dir.Path().string() + "/data/" + folder + "'";
+        try {
+            TSplashScreen::FolderSplashes(folder);
+            ADD_FAILURE() << "no fatal message";
+        } catch (const TFatalExit& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+        EXPECT_NE(testsupport::ReadFile(dir.Path() / "ErrorLog.txt").find(message),
+                  std::string::npos);
+        TEventSource::ClearInjected();
     }
-    EXPECT_NE(testsupport::ReadFile(dir.Path() / "ErrorLog.txt")
-                  .find("Failed to read splash folder '" + path + "'"),
-              std::string::npos);
 }
 
 TEST_F(SplashScreenTest, TheStartUpShowsTheMakerThenTheSplashFolderOnlyWhenItIsThere) {
