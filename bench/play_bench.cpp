@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
 
     TProgram program;
+    program.Loader().RunSplashSequence = [] {};  // a fixed length, not a start-up cost
     if (!program.Startup()) {
         std::fprintf(stderr, "another copy is running\n");
         return 1;

@@ -69,6 +69,7 @@ int main() {
     TProgram program;
     Clock::time_point shown{};
     program.Loader().LoadingScreenShown = [&] { shown = Clock::now(); };
+    program.Loader().RunSplashSequence = [] {};  // a fixed length, not a start-up cost
     if (!program.Startup()) {
         std::fprintf(stderr, "another copy is running\n");
         return 1;

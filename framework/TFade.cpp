@@ -7,11 +7,11 @@
 #include "framework/TGame.h"
 #include "platform/Clock.h"
 
-namespace {
-float NowMs() {
-    return static_cast<float>(platform::Clock::Millisecs());
+TFade::TFade() : Now(&platform::Clock::Millisecs) {}
+
+float TFade::NowMs() const {
+    return static_cast<float>(Now());
 }
-}  // namespace
 
 void TFade::Init(float lengthMs, std::shared_ptr<platform::Image> image,
                  std::shared_ptr<platform::Channel> channel) {

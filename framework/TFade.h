@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/Channel.h"
@@ -19,6 +21,10 @@ public:
     float BackgroundXSpeed = 0, BackgroundYSpeed = 0, BackgroundZoomSpeed = 0;
     float BackgroundFadeTime = 0, BackgroundAlpha = 1.0f;
     int Out = 0;
+    // The millisecond clock; a splash hands it the fixed-rate clock's, so tests can step time.
+    std::function<int64_t()> Now;
+
+    TFade();
 
     void Init(float lengthMs, std::shared_ptr<platform::Image> image,
               std::shared_ptr<platform::Channel> channel);
@@ -34,6 +40,7 @@ public:
     void Zero();
 
 private:
+    float NowMs() const;
     bool InputHit();
     void RestoreState();
 };

@@ -278,11 +278,7 @@ void TGameLoader::ShowLoadingScreen() {
     // 4. Splash screens, then the loading screen becomes current with the title music.
     loading.CustomDrawFunction = LoadingScreenDraw;
     loading.CustomKillFunction = LoadingScreenKill;
-    if (RunSplashSequence) {
-        RunSplashSequence();
-    } else {
-        Missing("splash sequence");
-    }
+    if (RunSplashSequence) RunSplashSequence();
     // Escape must continue like a click from the first tick, which Start arranges only when
     // EscapeCloses is already 0.
     loading.EscapeCloses = 0;

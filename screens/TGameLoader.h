@@ -13,19 +13,20 @@
 // Loads every asset of the game behind the loading screen, one bar step per item or group,
 // then leaves the loading screen waiting for a click on its click-to-continue button.
 //
-// The parts whose owners come later (the title screen, the splash screens) are hooks: each is
-// called at its place in the order, and a hook not installed is reported on standard output
-// and only advances the bar. The story texts, the particle list and the fonts load themselves
-// unless a hook replaces them. The click-to-continue button is a TClickToContinue
-// unless MakeClickToContinueButton builds one.
+// The parts whose owners sit beside it (the title screen, the splash screens) are hooks: each
+// is called at its place in the order. A title hook not installed is reported on standard
+// output and only advances the bar; without a splash hook no splash is shown. The story texts,
+// the particle list and the fonts load themselves unless a hook replaces them. The
+// click-to-continue button is a TClickToContinue unless MakeClickToContinueButton builds one.
 class TGameLoader {
 public:
     static constexpr int LOADING_STEPS = 247;
 
     // Called once the loading screen's first frame is on screen (start-up timing).
     std::function<void()> LoadingScreenShown;
-    // Called in this order; each takes one step of the bar.
+    // Shows the start-up splashes before the loading screen becomes current (no bar step).
     std::function<void()> RunSplashSequence;
+    // Called in this order; each takes one step of the bar.
     std::function<void()> LoadStoryTexts;
     // Replaces the particle list's own loading (GeneratorBank).
     std::function<void(const std::vector<std::string>& names)> LoadParticleList;

@@ -25,6 +25,7 @@
 #include "progression/TSaveData.h"
 #include "screens/GameWiring.h"
 #include "screens/PlayerSelection.h"
+#include "screens/TSplashScreen.h"
 #include "toolkit/ToolkitSound.h"
 #include "toolkit/ToolkitText.h"
 
@@ -174,6 +175,8 @@ void TProgram::LoadAssets() {
     game->FinishedScreen = finished.get();
     loader.TitleScreen = title.get();
     loader.TitleScreenLoad = [this] { title->LoadSpecial(1, 0); };
+    // Checks that start the whole program may have put a quicker one in its place.
+    if (!loader.RunSplashSequence) loader.RunSplashSequence = TSplashScreen::StartupSequence;
     ApplyDebugStart();
     LoadPlayerProgress();
     loader.Run();

@@ -93,9 +93,24 @@ click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; }
 # Keys go through the X test extension to the focused window: events sent straight to a
 # window carry no modifier state, so Alt+Enter would arrive as a bare Enter.
 key() { xdotool windowfocus --sync "$WID" 2>/dev/null || true; xdotool key "$@"; }
+# pass_splash: the maker's splash opens every start; a click cuts it short. A check that has
+# watched it to its end finds it over.
+pass_splash() {
+  wait_output "Splash: shown data/quellborne.png" 30
+  for _ in $(seq 1 10); do
+    wait_window
+    click 300 300
+    for _ in $(seq 1 10); do
+      grep -qE "^Splash: (cut short|ended) data/quellborne.png" "$WORK/game.out" && return 0
+      sleep 0.1
+    done
+  done
+  fail "the splash was not cut short"
+}
 # continue_past_loading: the loading screen waits for a click once everything is loaded. One
 # click, then the fade has time to reach the first screen before another.
 continue_past_loading() {
+  pass_splash
   wait_output "Loading finished" 60
   for _ in $(seq 1 10); do
     wait_window  # full screen may have replaced the first window

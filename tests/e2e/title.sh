@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The front door in the real window: a first start asks the player's name and difficulty and
-# greets them on the title; "play" shows the intro, which a click skips to the map, and leads
-# into chapter 1; a restart finds the same player; "Change Player" adds a second player,
-# switches to them and removes the first after a confirmation, leaving the second player's
-# progress as it was. SHOTS=folder keeps screenshots of the title, the name prompt, the
-# difficulty question, the player manager, the intro and three of its scenes.
+# The front door in the real window: the maker's splash opens the game; a first start asks the
+# player's name and difficulty and greets them on the title; "play" shows the intro, which a
+# click skips to the map, and leads into chapter 1; a restart finds the same player; "Change
+# Player" adds a second player, switches to them and removes the first after a confirmation,
+# leaving the second player's progress as it was. SHOTS=folder keeps screenshots of the splash,
+# the title, the name prompt, the difficulty question, the player manager, the intro and three
+# of its scenes.
 source "$(dirname "$0")/lib.sh"
 export ROSEWICK_SEED=20261213
 start_x 1280x1024
@@ -19,6 +20,10 @@ FIRST_ROW="430 284"
 
 start_game
 wait_window
+# The maker's splash, seen whole once: the logo held over its drifting background.
+wait_output "Splash: full data/quellborne.png" 30
+shot splash
+wait_output "Splash: ended data/quellborne.png" 10
 continue_past_loading
 wait_output "Title: asking a name" 20
 sleep 1
@@ -97,6 +102,7 @@ if [ -n "${SHOTS:-}" ]; then
     ROSEWICK_START=intro:$ms "$GAME" >"$WORK/game.out" 2>&1 &
     GAME_PID=$!
     wait_window
+    pass_splash
     wait_output "Loading finished" 60
     click 300 300
     wait_output "Intro: opened at $ms" 20

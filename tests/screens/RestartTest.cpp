@@ -70,6 +70,7 @@ protected:
         ResetAssetBanks();
         ClearGameFonts();
         program = std::make_unique<TProgram>();
+        program->Loader().RunSplashSequence = [] {};  // seconds of fading, checked on their own
         ASSERT_TRUE(program->Startup());
         Game->SuspendedEvent = 0;  // the dummy display never gives the window focus
         for (int i = 0; i < 200; ++i) Tick();
