@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "platform/InstanceLock.h"
+#include "progression/TSteamAchievementList.h"
+#include "screens/TAchievementToast.h"
+#include "screens/TAchievementsScreen.h"
 #include "screens/TDemoScreen.h"
 #include "screens/TGalleryScreen.h"
 #include "screens/TGameLoader.h"
@@ -32,6 +35,9 @@ public:
     TOptionsScreen* OptionsScreen() { return options.get(); }
     TInstructionsScreen* InstructionsScreen() { return instructions.get(); }
     TShopScreen* ShopScreen() { return shop.get(); }
+    TSteamAchievementList* Achievements() { return achievements.get(); }
+    TAchievementToast* Toast() { return toast.get(); }
+    TAchievementsScreen* AchievementsScreen() { return achievementsPage.get(); }
 
     // Developer builds dealing a hand at start-up (ROSEWICK_START) play as this player when
     // nobody has played yet.
@@ -44,6 +50,9 @@ private:
 
     platform::InstanceLock instanceLock;
     TGameLoader loader;
+    std::unique_ptr<TSteamAchievementList> achievements;
+    std::unique_ptr<TAchievementToast> toast;
+    std::unique_ptr<TAchievementsScreen> achievementsPage;
     std::unique_ptr<TDemoScreen> demoA;
     std::unique_ptr<TDemoScreen> demoB;
     std::unique_ptr<TGalleryScreen> gallery;
