@@ -11,6 +11,7 @@
 #include "framework/TEventSource.h"
 #include "framework/TFatalExit.h"
 #include "framework/TLoadingScreen.h"
+#include "framework/TOverlay.h"
 #include "framework/TRandom.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
@@ -132,6 +133,8 @@ int TGame::LogicWrapper() {
         if ((!GameFade.Active || GameFade.AllowAnim) && CurrentTScreen) CurrentTScreen->Logic();
         if (Fade == 0) ScreenChange();
     }
+    // A notice keeps its own time through fades and screen changes.
+    if (Overlay) Overlay->Logic();
     return 1;
 }
 
@@ -414,6 +417,7 @@ void TGame::ScreenDraw() {
     ClsWithColor();
     DoDrawWidescreenBorders();
     if (CurrentTScreen) CurrentTScreen->Draw();
+    if (Overlay) Overlay->Draw();
     if (!Fading()) ShowPaused();
     if (FadeMouse) Mouse.Draw();
     GameFade.Draw();

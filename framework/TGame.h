@@ -22,6 +22,7 @@
 #include "platform/Sample.h"
 
 class TLoadingScreen;
+class TOverlay;
 class TProfile;
 
 // The application object: settings, display state, timing, audio, screens, the current
@@ -170,6 +171,8 @@ public:
         UserResumeFunction;
     // Saves the current profile (installed by the profile code).
     std::function<void()> SaveProfileFunction;
+    // Shown above every screen (see TOverlay); none by default.
+    TOverlay* Overlay = nullptr;
 
     // --- Clock and debug
     TFixedRateLogic FixedRateLogic;

@@ -82,3 +82,12 @@ bool TIniFile::WriteAtomically(const std::string& path, const std::string& text)
     }
     return true;
 }
+
+bool TIniFile::CopyAtomically(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    const std::string temp = to + ".tmp";
+    std::filesystem::copy_file(from, temp, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) std::filesystem::rename(temp, to, ec);
+    if (ec) std::filesystem::remove(temp, ec);
+    return !ec;
+}

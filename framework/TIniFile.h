@@ -42,4 +42,7 @@ public:
     static bool ReadLines(const std::string& path, std::vector<std::string>& lines);
     // Writes text to path through a temporary file renamed into place; false on failure.
     static bool WriteAtomically(const std::string& path, const std::string& text);
+    // Copies from over to through a temporary file, so to is either its old self or a whole
+    // copy. True on success.
+    static bool CopyAtomically(const std::string& from, const std::string& to);
 };

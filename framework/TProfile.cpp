@@ -65,16 +65,6 @@ bool ReadDouble(std::istream& in, double& v) {
     return true;
 }
 
-// Copies from to to through a temporary file, so to is either the old file or a whole copy.
-bool CopyWhole(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    const std::string temp = to + ".tmp";
-    std::filesystem::copy_file(from, temp, std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec) std::filesystem::rename(temp, to, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    return !ec;
-}
-
 }  // namespace
 
 TProfile::TProfile() = default;
@@ -229,7 +219,7 @@ int TProfile::LoadBackup() {
     if (!std::filesystem::exists(backup, ec)) return 0;
     const std::string path = FilePath();
     std::filesystem::rename(path, FilePath("bad"), ec);
-    if (!CopyWhole(backup, path)) {
+    if (!TIniFile::CopyAtomically(backup, path)) {
         AppendErrorLog("Could not copy backup!");
         return 0;
     }
@@ -245,7 +235,7 @@ void TProfile::KeepBadCopy() {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     const std::string bad = FilePath("bad");
-    if (CopyWhole(path, bad))
+    if (TIniFile::CopyAtomically(path, bad))
         ShowMessage("Profile " + Name + " could not be read; the file is kept as '" + bad + "'.", 0,
                     1);
 }

@@ -218,6 +218,8 @@ int TPlayer::GetMultiplierInProgress() const {
 void TPlayer::FoundStoryItem() {
     storyItemFound = 1;
     if (SaveData) SaveData->chapterStoryItemFound = 1;
+    if (TSaveData::StoryItemOfChapter(Level) == TEA_STORY_ITEM)
+        ProgressLinks.Achievements->UnlockAchievement("Tea");
 }
 
 int TPlayer::ReadProfile(TProfile* profile, int load) {

@@ -18,6 +18,10 @@ inline constexpr std::array<int, MAX_CHAPTERS> handsPerChapter = {
 class TPlayer : public TSprite, public TPlayerLink {
 public:
     static constexpr int MAX_MULTIPLIER_STAGE = 30;
+    // The stage whose multiplier is 2.0.
+    static constexpr int MULTIPLIER_2X_STAGE = 10;
+    // The story item whose find earns "Tea".
+    static constexpr int TEA_STORY_ITEM = 7;
 
     int Alive = 1;
     int DeathAnimLength = 1000;

@@ -12,13 +12,17 @@ public:
     void GoalCompleted(int) override {}
 };
 
-// Until achievements can be shown, an earned one is written where a run's log goes.
+// Without the game's list (tools, tests) a report is only written where a run's log goes.
 class TLoggedAchievements final : public TAchievementsLink {
 public:
-    void UnlockAchievement(const std::string& name) override {
+    int GetAchievement(const std::string&) override { return 0; }
+    int SetAchievement(const std::string& name, int, int, int) override {
         std::printf("Achievement: %s\n", name.c_str());
         std::fflush(stdout);
+        return 0;
     }
+    int SaveAchievements() override { return 0; }
+    int LoadAchievements() override { return 0; }
 };
 
 TNoPlayEvents NoPlayEvents;

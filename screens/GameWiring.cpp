@@ -6,6 +6,7 @@
 #include "progression/TPlayer.h"
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
+#include "progression/TSteamAchievementList.h"
 #include "screens/TGameScreen.h"
 #include "screens/TTutorial.h"
 
@@ -17,6 +18,10 @@ void WireGame(TGameScreen& screen) {
     CardLinks.Tips.Wire(Tutorial);
     ProgressLinks.Screen.Wire(screen);
     ProgressLinks.Achievements.WireFallback();
+}
+
+void WireAchievements(TSteamAchievementList& list) {
+    ProgressLinks.Achievements.Wire(list);
 }
 
 int LeaveDuringPlay() {

@@ -1,6 +1,7 @@
 #pragma once
 
 class TGameScreen;
+class TSteamAchievementList;
 
 // The one place the cards' and the progression's links are wired to the game's objects: the
 // play screen, the player, the saved progress; the tutorial's tips and the achievements keep
@@ -12,6 +13,9 @@ void WireGame(TGameScreen& screen);
 // The window closed or the quit key was pressed: a hand in progress is abandoned before the
 // framework saves the profile. Returns 0, so the exit goes ahead.
 int LeaveDuringPlay();
+
+// The game's achievement list takes the reports (until then they are only logged).
+void WireAchievements(TSteamAchievementList& list);
 
 // Every link of both layers wired (to a provider or on purpose to its fallback).
 bool GameFullyWired();

@@ -7,10 +7,12 @@
 #include "framework/TProfile.h"
 #include "platform/PathResolver.h"
 #include "progression/TPlayer.h"
+#include "progression/TProgressLinks.h"
 
 int SelectPlayer(const std::string& name) {
     if (!SelectProfile(name)) return 0;
     if (Player) Player->ReadProfile(Game->CurrentProfile.get(), 0);
+    ProgressLinks.Achievements->LoadAchievements();
     return 1;
 }
 
@@ -30,5 +32,6 @@ int SelectStartingPlayer() {
     // Already the settings' player: loaded without rewriting the settings.
     if (!LoadCurrentProfile()) return 0;
     if (Player) Player->ReadProfile(Game->CurrentProfile.get(), 0);
+    ProgressLinks.Achievements->LoadAchievements();
     return 1;
 }

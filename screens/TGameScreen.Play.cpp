@@ -236,7 +236,11 @@ void TGameScreen::StartEndComboAnim() {
     PlayToolkitSound("comboend");
     EndComboAnimCounter = Game->CalcAnimLength(END_COMBO_ANIM_LENGTH);
     EndComboAnimActive = 1;
-    ProgressLinks.Achievements->UnlockAchievement("ComboFirst");
+    auto& achievements = *ProgressLinks.Achievements;
+    // Asked first, so a store service hears of the first combo only once.
+    if (!achievements.GetAchievement("ComboFirst") &&
+        achievements.SetAchievement("ComboFirst", 0, 0, 0) > 0)
+        achievements.SaveAchievements();
     if (Player->Combo > 19) ProgressLinks.Achievements->UnlockAchievement("Combo20");
     if (Player->Combo > 34) ProgressLinks.Achievements->UnlockAchievement("Combo35");
     Log("Combo banked: " + std::to_string(Player->Combo) + " cards, " +
@@ -317,11 +321,14 @@ void TGameScreen::StopEndComboAnimPart2() {
         Player->ComboEndedWithNoStockCards = 0;
     }
     int after = Player->MultiplierStage;
-    if (before < 10 && after >= 10) ProgressLinks.Achievements->UnlockAchievement("Multiplier2x");
-    if (before < TPlayer::MAX_MULTIPLIER_STAGE && after >= TPlayer::MAX_MULTIPLIER_STAGE) {
+    // Reported whenever the gauge stands at the mark (a stage the shop gave counts too);
+    // a second report changes nothing.
+    if (after >= TPlayer::MULTIPLIER_2X_STAGE)
+        ProgressLinks.Achievements->UnlockAchievement("Multiplier2x");
+    if (after >= TPlayer::MAX_MULTIPLIER_STAGE)
         ProgressLinks.Achievements->UnlockAchievement("Multiplier5x");
+    if (before < TPlayer::MAX_MULTIPLIER_STAGE && after >= TPlayer::MAX_MULTIPLIER_STAGE)
         EffectFiveTimesMultiplier(TopEffects, MULTIPLIER_X, MULTIPLIER_Y);
-    }
 }
 
 int TGameScreen::ShownStage() const {

@@ -553,12 +553,16 @@ void TLevelCompleteScreen::SaveProfile() {
         gameFinished = 0;
         Player->WriteProfile(profile);
     }
+    // The hand's reports are written together, once, when any of them is new.
+    auto& achievements = *ProgressLinks.Achievements;
+    int earned = 0;
     if (SaveData->CountChapterPerfects() >= 10)
-        ProgressLinks.Achievements->UnlockAchievement("Perfect10");
+        earned += achievements.SetAchievement("Perfect10", 0, 0, 0);
     if (SaveData->CountChapterStars() >= 20)
-        ProgressLinks.Achievements->UnlockAchievement("Stars20");
-    if (SaveData->chapterGold > 4999) ProgressLinks.Achievements->UnlockAchievement("Gold5000");
-    if (SaveData->chapterGold > 5999) ProgressLinks.Achievements->UnlockAchievement("Gold6000");
+        earned += achievements.SetAchievement("Stars20", 0, 0, 0);
+    if (SaveData->chapterGold > 4999) earned += achievements.SetAchievement("Gold5000", 0, 0, 0);
+    if (SaveData->chapterGold > 5999) earned += achievements.SetAchievement("Gold6000", 0, 0, 0);
+    if (earned > 0) achievements.SaveAchievements();
 }
 
 void TLevelCompleteScreen::ShowGoalCompleteEffect() {

@@ -142,6 +142,14 @@ void TProgram::LoadAssets() {
 
     game = std::make_unique<TGameScreen>();
     WireGame(*game);
+    achievements = std::make_unique<TSteamAchievementList>();
+    WireAchievements(*achievements);
+    toast = std::make_unique<TAchievementToast>();
+    Game->Overlay = toast.get();
+    achievements->Earned = [this](const TSteamAchievementList::TAchievement& a) {
+        toast->Show(a.name);
+    };
+    achievements->LoadAchievements();
     title = std::make_unique<TTitleScreen>();
     map = std::make_unique<TMapScreen>();
     title->PlayScreen = game.get();
@@ -163,6 +171,10 @@ void TProgram::LoadAssets() {
     instructions->DefaultReturn = title.get();
     title->OptionsScreen = options.get();
     title->InstructionsScreen = instructions.get();
+    achievementsPage = std::make_unique<TAchievementsScreen>();
+    achievementsPage->List = achievements.get();
+    achievementsPage->DefaultReturn = title.get();
+    title->AchievementsScreen = achievementsPage.get();
     game->TitleScreen = title.get();
     game->OptionsScreen = options.get();
     game->InstructionsScreen = instructions.get();

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "platform/InstanceLock.h"
+#include "progression/TSteamAchievementList.h"
+#include "screens/TAchievementToast.h"
+#include "screens/TAchievementsScreen.h"
 #include "screens/TCreditsScreen.h"
 #include "screens/TDemoScreen.h"
 #include "screens/TGalleryScreen.h"
@@ -38,6 +41,9 @@ public:
     TIntroScreen* IntroScreen() { return intro.get(); }
     TCreditsScreen* CreditsScreen() { return credits.get(); }
     TGameFinishedScreen* FinishedScreen() { return finished.get(); }
+    TSteamAchievementList* Achievements() { return achievements.get(); }
+    TAchievementToast* Toast() { return toast.get(); }
+    TAchievementsScreen* AchievementsScreen() { return achievementsPage.get(); }
 
     // Developer builds dealing a hand at start-up (ROSEWICK_START) play as this player when
     // nobody has played yet.
@@ -50,6 +56,9 @@ private:
 
     platform::InstanceLock instanceLock;
     TGameLoader loader;
+    std::unique_ptr<TSteamAchievementList> achievements;
+    std::unique_ptr<TAchievementToast> toast;
+    std::unique_ptr<TAchievementsScreen> achievementsPage;
     std::unique_ptr<TDemoScreen> demoA;
     std::unique_ptr<TDemoScreen> demoB;
     std::unique_ptr<TGalleryScreen> gallery;

@@ -17,6 +17,7 @@
 #include "progression/TGameState.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
+#include "progression/TSteamAchievementList.h"
 #include "screens/PlayerSelection.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameFonts.h"
@@ -81,6 +82,13 @@ void TTitleScreen::LoadSpecial(int firstTime, int startMusic) {
     options->Disabled = OptionsScreen ? 0 : 1;
     options->SoundsWhenDisabled = 0;
     options->CaptionDisabledColor = TColor::Create(110, 96, 86);
+    // The achievements sit on the same plaque as the options, just under them.
+    auto achievements = AddMenuButton(*Buttons, "achievements", "Button Achievements", 150, 0.72f,
+                                      0, 0, "titleoptions");
+    achievements->CentreX(static_cast<float>(VirtualHeight - ACHIEVEMENTS_FROM_BOTTOM));
+    achievements->Disabled = AchievementsScreen ? 0 : 1;
+    achievements->SoundsWhenDisabled = 0;
+    achievements->CaptionDisabledColor = TColor::Create(110, 96, 86);
     auto exit = AddMenuButton(*Buttons, "exit", "Button Exit", 46, 0.8f, 0, 0);
     exit->MoveTo(static_cast<float>(VirtualWidth - exit->w - 25),
                  static_cast<float>(VirtualHeight - 96));
@@ -191,6 +199,7 @@ void TTitleScreen::ShowPlayerManager() {
     PlayerManager = CreatePlayerManager();
     PlayerManager->CreateProfileFunc = [](const std::string& n) { return SelectPlayer(n); };
     PlayerManager->LoadProfileUserWrapper = [](const std::string& n) { return SelectPlayer(n); };
+    PlayerManager->DeleteProfileUserFunction = TSteamAchievementList::RemoveFiles;
     PlayerManager->EnterNamePromptFunc = [](int) {
         Say("asking a name");
         return CreateEnterNameDialog("");
@@ -341,6 +350,8 @@ void TTitleScreen::Logic() {
         }
     } else if (Buttons->Clicked("titleoptions")) {
         if (OptionsScreen) Game->FadeTo(OptionsScreen);
+    } else if (Buttons->Clicked("achievements")) {
+        if (AchievementsScreen) Game->FadeTo(AchievementsScreen);
     } else if (Buttons->Clicked("help") || KeyHit(platform::keys::KEY_A + ('H' - 'A'))) {
         if (InstructionsScreen) Game->FadeTo(InstructionsScreen);
     } else if (KeyHit(platform::keys::ESCAPE)) {

@@ -30,6 +30,7 @@ public:
     static constexpr int HAND_HANDLE_X = 22, HAND_HANDLE_Y = 78;
     static constexpr float PLAY_Y = 418;
     static constexpr float WELCOME_Y = 636;
+    static constexpr int ACHIEVEMENTS_FROM_BOTTOM = 160;
 
     TTitleScreen();
 
@@ -71,6 +72,7 @@ public:
     TScreen* IntroScreen = nullptr;
     TScreen* OptionsScreen = nullptr;
     TScreen* InstructionsScreen = nullptr;
+    TScreen* AchievementsScreen = nullptr;
 
     // Leaves the game through the exit screen.
     void Close();

@@ -24,9 +24,13 @@ public:
     void GoalCompleted(int goalIndex) override {
         if (onGoalCompleted) onGoalCompleted(goalIndex);
     }
-    void UnlockAchievement(const std::string& name) override {
+    int GetAchievement(const std::string&) override { return 0; }
+    int SetAchievement(const std::string& name, int, int, int) override {
         if (onUnlockAchievement) onUnlockAchievement(name);
+        return 0;
     }
+    int SaveAchievements() override { return 0; }
+    int LoadAchievements() override { return 0; }
 
 private:
     static void Call(const std::function<void()>& f) {

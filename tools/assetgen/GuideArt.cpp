@@ -359,7 +359,7 @@ Canvas GuideArt::OptionsBackground() const {
     return canvas;
 }
 
-Canvas GuideArt::InstructionsBackground() const {
+Canvas GuideArt::GardenPanel() const {
     Canvas canvas(kW, kH);
     Painter p(canvas.Cr(), fonts);
     cairo_t* cr = canvas.Cr();
@@ -370,8 +370,23 @@ Canvas GuideArt::InstructionsBackground() const {
     p.Color(Palette::NavyDeep, 0.15);
     cairo_fill(cr);
     GuidePanel(p, kGuideLeft, kGuideTop, kGuideW, kGuideH);
+    HeaderRibbon(p, kW / 2.0, 36, 440, 58);
+    return canvas;
+}
+
+Canvas GuideArt::AchievementsBackground() const {
+    Canvas canvas = GardenPanel();
+    Painter p(canvas.Cr(), fonts);
+    Divider(p, kW / 2.0, 664, 260);
+    SceneKit::Finish(canvas, 5303, 0.1, 0.4);
+    return canvas;
+}
+
+Canvas GuideArt::InstructionsBackground() const {
+    Canvas canvas = GardenPanel();
+    Painter p(canvas.Cr(), fonts);
+    cairo_t* cr = canvas.Cr();
     const double cx = kW / 2.0;
-    HeaderRibbon(p, cx, 36, 440, 58);
     // The picture's frame: a sunk mat the page's picture lies on, whatever its size.
     const double px = kPictureCx - kPictureW / 2, py = kPictureCy - kPictureH / 2;
     p.SoftShadow(px - 6, py - 2, kPictureW + 12, kPictureH + 12, 4, 6, 0.35);
@@ -649,6 +664,7 @@ void GuideArt::PictureFrame() {
 void GuideArt::Generate() {
     out.Jpeg(OptionsBackground(), "graphics/Backgrounds/OptionsBackground.jpg", 92);
     out.Jpeg(InstructionsBackground(), "graphics/Backgrounds/InstructionsBackground.jpg", 92);
+    out.Jpeg(AchievementsBackground(), "graphics/Backgrounds/AchievementsBackground.jpg", 92);
     CheckBoxes();
     Slider();
     MenuPlaques();

@@ -23,6 +23,9 @@ public:
 private:
     Canvas OptionsBackground() const;
     Canvas InstructionsBackground() const;
+    // The instructions' garden panel and ribbon, bare (the achievements page's list lies on it).
+    Canvas GardenPanel() const;
+    Canvas AchievementsBackground() const;
     void CheckBoxes();
     void Slider();
     void MenuPlaques();

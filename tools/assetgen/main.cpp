@@ -14,10 +14,12 @@
 //   assetgen --guide-preview <out.png> <datadir> the options, instructions, in-game menu and
 //                                               hint scroll with placeholder words
 //   assetgen --intro-preview <out.png> <datadir> the intro's, credits' and splash's pictures
+//   assetgen --achievements-preview <out.png> <datadir> the medallions on the achievements page
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "AchievementArt.h"
 #include "AssetWriter.h"
 #include "BackgroundArt.h"
 #include "BitmapFontBuilder.h"
@@ -61,6 +63,7 @@ int Generate(const std::string& dataDir, bool printInventory) {
     CastArt(fonts, out).Generate();
     GuideArt(fonts, out).Generate();
     IntroArt(fonts, out).Generate();
+    AchievementArt(fonts, out).Generate();
     // Composed from the pictures written above.
     const bool guided = GuidePictures(fonts, dataDir).Generate(out, error);
     if (!guided) std::fprintf(stderr, "assetgen: %s\n", error.c_str());
@@ -126,6 +129,15 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (first == "--achievements-preview" && argc == 4) {
+        FontLibrary fonts;
+        std::string error;
+        if (!fonts.Load(error) || !AchievementArt::Preview(fonts, argv[3], argv[2], error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     if (first == "--room-preview" && (argc == 4 || argc == 5)) {
         FontLibrary fonts;
         std::string error;
@@ -178,6 +190,7 @@ int main(int argc, char** argv) {
                  "       assetgen --map-preview <out.png> <datadir> [whole]\n"
                  "       assetgen --guide-preview <out.png> <datadir>\n"
                  "       assetgen --intro-preview <out.png> <datadir>\n"
+                 "       assetgen --achievements-preview <out.png> <datadir>\n"
                  "       assetgen --room-preview <out.png> <datadir> [none|half|all]\n"
                  "       assetgen --story-dialog-preview <out.png> [datadir]\n"
                  "       assetgen --guide-pictures-preview <out.png> <datadir>\n"

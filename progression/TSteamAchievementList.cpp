@@ -1,0 +1,173 @@
+#include "progression/TSteamAchievementList.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "framework/Messages.h"
+#include "framework/ProfileSelection.h"
+#include "framework/TDateTime.h"
+#include "framework/TGame.h"
+#include "framework/TIniFile.h"
+#include "framework/TProfile.h"
+#include "framework/TRetry.h"
+
+namespace {
+
+std::string LocalTime() {
+    return TDateTime::Get_String(*TDateTime::Create(), "YYYY-MM-DD HH:NN:SS");
+}
+
+// "YYYY-MM-DD HH:NN:SS" with digits where the letters are.
+bool IsTimeStamp(const std::string& s) {
+    static const std::string shape = "0000-00-00 00:00:00";
+    if (s.size() != shape.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const bool digit = s[i] >= '0' && s[i] <= '9';
+        if (shape[i] == '0' ? !digit : s[i] != shape[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TSteamAchievementList::TSteamAchievementList() {
+    for (const char* name : NAMES) AddAchievement(name);
+}
+
+TSteamAchievementList::~TSteamAchievementList() = default;
+
+int TSteamAchievementList::AddAchievement(const std::string& name) {
+    if (Find(name)) return 0;
+    list.push_back({name, 0, ""});
+    return 1;
+}
+
+const TSteamAchievementList::TAchievement* TSteamAchievementList::Find(
+    const std::string& name) const {
+    for (const TAchievement& a : list)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
+TSteamAchievementList::TAchievement* TSteamAchievementList::FindMutable(const std::string& name) {
+    return const_cast<TAchievement*>(Find(name));
+}
+
+int TSteamAchievementList::GetAchievement(const std::string& name) {
+    const TAchievement* a = Find(name);
+    return a && a->earned ? 1 : 0;
+}
+
+int TSteamAchievementList::SetAchievement(const std::string& name, int a, int, int) {
+    TAchievement* achievement = FindMutable(name);
+    if (!achievement || achievement->earned) return 0;
+    achievement->earned = 1;
+    achievement->when = Now ? Now() : LocalTime();
+    unsaved = 1;
+    std::printf("Achievement: %s\n", name.c_str());
+    std::fflush(stdout);
+    if (a) SaveAchievements();
+    if (Earned) Earned(*achievement);
+    return 1;
+}
+
+std::string TSteamAchievementList::FilePath(const std::string& extension) {
+    if (!Game || !Game->CurrentProfile) return "";
+    return Game->CurrentProfile->FilePath(std::string(EXTENSION) +
+                                          (extension == EXTENSION ? "" : "." + extension));
+}
+
+void TSteamAchievementList::RemoveFiles(const std::string& profileName) {
+    // Only a name that is a plain file name reaches the disk.
+    if (!Game || !ProfileNameProblem(profileName).empty()) return;
+    const std::string base = Game->ProfilePath + profileName + "." + EXTENSION;
+    std::error_code ignored;
+    for (const char* suffix : {"", ".backup", ".bad"})
+        std::filesystem::remove(base + suffix, ignored);
+}
+
+void TSteamAchievementList::ClearEarned() {
+    for (TAchievement& a : list) {
+        a.earned = 0;
+        a.when.clear();
+    }
+    unsaved = 0;
+}
+
+int TSteamAchievementList::SaveAchievements() {
+    const std::string path = FilePath();
+    if (path.empty()) return 0;
+    std::ostringstream text;
+    text << FILE_HEADER << "\n";
+    for (const TAchievement& a : list)
+        if (a.earned) text << a.name << " " << a.when << "\n";
+    std::error_code ec;
+    // The file being replaced was read whole (a damaged one was set aside), so it is the
+    // last good copy.
+    if (std::filesystem::exists(path, ec)) TIniFile::CopyAtomically(path, FilePath("backup"));
+    const std::string body = text.str();
+    if (!TRetry::Run([&] { return TIniFile::WriteAtomically(path, body) ? 1 : 0; },
+                     Game->Ini.RetryDelayMs)) {
+        AppendErrorLog("Could not create file '" + path + "'");
+        return 0;
+    }
+    unsaved = 0;
+    return 1;
+}
+
+std::string TSteamAchievementList::ReadFile(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return "it cannot be read.";
+    if (size > MAX_FILE_BYTES) return "it is far too large (" + std::to_string(size) + " bytes).";
+    std::vector<std::string> lines;
+    if (!TIniFile::ReadLines(path, lines)) return "it cannot be read.";
+    if (lines.empty() || lines[0] != FILE_HEADER) return "it does not start as it should.";
+    std::vector<TAchievement> read = list;
+    for (TAchievement& a : read) a = {a.name, 0, ""};
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty()) continue;
+        const size_t space = line.find(' ');
+        const std::string name = line.substr(0, space);
+        const std::string when = space == std::string::npos ? "" : line.substr(space + 1);
+        const std::string where = "line " + std::to_string(i + 1);
+        TAchievement* found = nullptr;
+        for (TAchievement& a : read)
+            if (a.name == name) found = &a;
+        if (!found) return where + " names no achievement.";
+        if (!IsTimeStamp(when)) return where + " has no time it was earned.";
+        found->earned = 1;
+        found->when = when;
+    }
+    // Applied only once the whole file has been read, so a damaged file changes nothing.
+    list = std::move(read);
+    return "";
+}
+
+int TSteamAchievementList::LoadAchievements() {
+    ClearEarned();
+    const std::string path = FilePath();
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return 1;
+    const std::string problem = ReadFile(path);
+    if (problem.empty()) return 1;
+    return Recover(problem);
+}
+
+int TSteamAchievementList::Recover(const std::string& reason) {
+    const std::string path = FilePath(), bad = FilePath("bad"), backup = FilePath("backup");
+    ShowMessage("The achievements of " + Game->CurrentProfile->Name +
+                    " could not be read: " + reason + " The file is kept as '" + bad + "'.",
+                0, 1);
+    std::error_code ec;
+    std::filesystem::rename(path, bad, ec);
+    if (std::filesystem::exists(backup, ec) && ReadFile(backup).empty() &&
+        TIniFile::CopyAtomically(backup, path)) {
+        ShowMessage("Loaded backup achievements.", 0, 1);
+        return 0;
+    }
+    ClearEarned();
+    return 0;
+}
