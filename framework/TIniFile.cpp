@@ -88,6 +88,11 @@ bool TIniFile::CopyAtomically(const std::string& from, const std::string& to) {
     const std::string temp = to + ".tmp";
     std::filesystem::copy_file(from, temp, std::filesystem::copy_options::overwrite_existing, ec);
     if (!ec) std::filesystem::rename(temp, to, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    return !ec;
+    if (ec) {
+        // Its own error code: clearing the copy's would report the failed copy as done.
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return false;
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "framework/ProfileSelection.h"
 #include "framework/TFatalExit.h"
 #include "framework/TGameText.h"
+#include "framework/TIniFile.h"
 #include "framework/TProfile.h"
 #include "tests/framework/FrameworkFixture.h"
 
@@ -260,6 +261,23 @@ TEST_F(ProfileTest, ADamagedFileWithoutBackupIsKeptAndChangesNothing) {
     EXPECT_EQ(Bytes("Lone.bad"), damaged) << "kept before the next save replaces it";
     EXPECT_NE(ErrorLog().find("Profile Lone is corrupt: First int was 0."), std::string::npos);
     EXPECT_NE(ErrorLog().find("Lone.bad"), std::string::npos);
+}
+
+TEST_F(ProfileTest, ABadCopyThatCouldNotBeMadeIsNotReportedAsKept) {
+    auto p = Make("Lone");
+    Fill(*p);
+    p->CurrentLevel = -TProfile::ProfileBase;
+    p->Save();
+    // A folder where the copy's temporary file would go: the copy fails.
+    std::filesystem::create_directories(File("Lone.bad.tmp") + "/in-the-way");
+
+    TProfile::ProfileUseBackup = 1;
+    auto q = Make("Lone");
+    EXPECT_EQ(q->Load(), 0);
+    EXPECT_FALSE(std::filesystem::exists(File("Lone.bad")));
+    EXPECT_EQ(ErrorLog().find("kept as"), std::string::npos) << ErrorLog();
+    EXPECT_FALSE(TIniFile::CopyAtomically(File("Nobody.dat"), File("Nobody.bad")));
+    EXPECT_FALSE(std::filesystem::exists(File("Nobody.bad")));
 }
 
 TEST_F(ProfileTest, AFailedSaveLeavesTheLastGoodFileAndIsLogged) {
