@@ -11,6 +11,8 @@
 #include "progression/TProfileBinding.h"
 #include "progression/TProgressLinks.h"
 #include "progression/TSteamAchievementList.h"
+#include "screens/TGameFinishedScreen.h"
+#include "screens/TLevelCompleteScreen.h"
 #include "tests/screens/PlayScreenFixture.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +35,7 @@ protected:
         list->LoadAchievements();
     }
     void TearDown() override {
+        finished.Kill();
         list.reset();
         Game->CurrentProfile.reset();
         ProfileRecordSaveFunction = nullptr;
@@ -60,7 +63,21 @@ protected:
         Settle();
     }
 
+    // The panel's save of a scored hand, as when it slides in.
+    void ScoreHand() {
+        Game->MaxLevels = 20;
+        Player->Level = 5;
+        screen->LevelComplete->HandGoldTotal = 0;
+        screen->LevelComplete->SaveProfile();
+    }
+    void ShowFinished() {
+        finished.Kill();
+        finished.PreStart();
+        Game->GameFade.Active = 0;
+    }
+
     std::unique_ptr<TSteamAchievementList> list;
+    TGameFinishedScreen finished;
 };
 
 struct Moment {
@@ -135,6 +152,59 @@ TEST_F(AchievementsTest, EachIsReportedAtItsMomentAndNotBefore) {
          }},
         {"Save25000", [this] { SaveData->CollectGold(25000); },
          [this] { SaveData->CollectGold(1); }},
+        // The hand-complete panel reports these as it saves the scored hand.
+        {"Perfect10",
+         [this] {
+             for (size_t i = 0; i < 9; ++i) SaveData->chapterPerfects[i] = 1;
+             ScoreHand();
+         },
+         [this] {
+             SaveData->chapterPerfects[9] = 1;
+             ScoreHand();
+         }},
+        {"Stars20",
+         [this] {
+             for (size_t i = 0; i < 6; ++i) SaveData->chapterStars[i] = 3;
+             SaveData->chapterStars[6] = 1;
+             ScoreHand();
+         },
+         [this] {
+             SaveData->chapterStars[7] = 1;
+             ScoreHand();
+         }},
+        {"Gold5000",
+         [this] {
+             SaveData->chapterGold = 4999;
+             ScoreHand();
+         },
+         [this] {
+             SaveData->chapterGold = 5000;
+             ScoreHand();
+         }},
+        {"Gold6000",
+         [this] {
+             SaveData->chapterGold = 5999;
+             ScoreHand();
+         },
+         [this] {
+             SaveData->chapterGold = 6000;
+             ScoreHand();
+         }},
+        // The game-finished screen reports the difficulty the game was finished at.
+        {"BeatNormal",
+         [this] {
+             SaveData->timer = 1;
+             ShowFinished();
+             SaveData->timer = 0;
+         },
+         [this] { ShowFinished(); }},
+        {"BeatHard",
+         [this] {
+             SaveData->timer = 0;
+             ShowFinished();
+             SaveData->timer = 1;
+         },
+         [this] { ShowFinished(); }},
         {"PurchasedAll",
          [this] {
              Player->Unlocked = 20;
