@@ -95,10 +95,15 @@ protected:
             ASSERT_NO_FATAL_FAILURE(Await([&] { return !title->DialogOpen(); }));
         }
         pushed::Key(platform::keys::ENTER);
-        // A chapter left half played asks to resume; a fresh one goes by the map.
+        // A chapter left half played asks to resume; a fresh one goes by the intro, skipped
+        // with a click, and the map.
         bool chosen = false;
         for (int i = 0; i < 800 && !Playing(); ++i) {
             Tick();
+            if (Game->CurrentTScreen == program->IntroScreen() && !Game->GameFade.Active) {
+                pushed::Click(512, 400);
+                Tick();
+            }
             if (title->ResumeDialog && !title->ResumeDialog->Transitioning) {
                 pushed::Key(platform::keys::KEY_A + ('Y' - 'A'));
                 Tick();
@@ -147,7 +152,7 @@ protected:
         for (int i = 0; i < 6000 && !Playing(); ++i) {
             if (StoryMode.Playing()) pushed::Key(platform::keys::ESCAPE);
             // A first hand's hint scroll: read, then rolled up with a click.
-            if (play->HintScreen->Active && !play->HintScreen->Unroll.Active)
+            if (play->HintScreen && play->HintScreen->Active && !play->HintScreen->Unroll.Active)
                 pushed::Click(512, 400);
             Tick();
         }
