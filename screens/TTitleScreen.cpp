@@ -77,7 +77,7 @@ void TTitleScreen::LoadSpecial(int firstTime, int startMusic) {
     auto change = AddMenuButton(*Buttons, "changeplayer", "Button Change Player", 168, 0.68f, 0, 0);
     change->CentreX(static_cast<float>(VirtualHeight - 88));
     auto options = AddMenuButton(*Buttons, "titleoptions", "Button Options", 130, 0.8f, 0, 0);
-    options->CentreX(static_cast<float>(VirtualHeight - 232));
+    options->CentreX(static_cast<float>(VirtualHeight - OPTIONS_FROM_BOTTOM));
     // Until the options screen exists its button is shown but answers nothing.
     options->Disabled = OptionsScreen ? 0 : 1;
     options->SoundsWhenDisabled = 0;

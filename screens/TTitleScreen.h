@@ -30,7 +30,8 @@ public:
     static constexpr int HAND_HANDLE_X = 22, HAND_HANDLE_Y = 78;
     static constexpr float PLAY_Y = 418;
     static constexpr float WELCOME_Y = 636;
-    static constexpr int ACHIEVEMENTS_FROM_BOTTOM = 160;
+    // Options and achievements stand one above the other between "Play" and the welcome line.
+    static constexpr int OPTIONS_FROM_BOTTOM = 260, ACHIEVEMENTS_FROM_BOTTOM = 203;
 
     TTitleScreen();
 

@@ -3,7 +3,7 @@
 # Ctrl+J, leads through its closing scene to the game-finished screen and on to the map; from
 # there the title's options roll the credits (two pictures taken seconds apart must differ
 # where the names are), and a click goes back to the options. SHOTS=folder keeps the
-# finished screen, the options and the credits twice.
+# achievement's notice, the finished screen, the options and the credits twice.
 source "$(dirname "$0")/lib.sh"
 export ROSEWICK_START=20-10  # a developer build deals chapter 20's last hand
 export ROSEWICK_SEED=20261213
@@ -28,7 +28,13 @@ wait_output "Story: chapter 20 closing scene" 15
 skip_story 1
 wait_output "Screen started: gamefinished" 15
 grep -qF "Game finished: BeatNormal" "$WORK/game.out" || fail "no achievement for the finished game"
-sleep 4.5  # the couple, then the words
+# Earned once, kept beside the player's profile and announced at the top right.
+wait_output "Achievement: BeatNormal" 5
+grep -q "^BeatNormal " "$SHARED/profiles/Player.achievements" ||
+  fail "the achievement was not kept: $(cat "$SHARED/profiles/Player.achievements" 2>&1)"
+sleep 0.8
+shot toast
+sleep 3.7  # the couple, then the words
 shot finished
 key Escape
 wait_output "Screen started: map" 10
@@ -36,7 +42,7 @@ sleep 1.5
 key Escape  # back to the title
 wait_output "Screen started: title" 10
 sleep 1.2
-click 512 556  # "Options"
+click 512 533  # "Options"
 wait_output "Options: opened" 10
 sleep 1
 shot options

@@ -4,8 +4,8 @@
 # click skips to the map, and leads into chapter 1; a restart finds the same player; "Change
 # Player" adds a second player, switches to them and removes the first after a confirmation,
 # leaving the second player's progress as it was. SHOTS=folder keeps screenshots of the splash,
-# the title, the name prompt, the difficulty question, the player manager, the intro and three
-# of its scenes.
+# the title, the name prompt, the difficulty question, the player manager, the achievements
+# page, the intro and three of its scenes.
 source "$(dirname "$0")/lib.sh"
 export ROSEWICK_SEED=20261213
 start_x 1280x1024
@@ -93,6 +93,14 @@ sleep 1
 [ "$(md5sum <"$PROFILES/Bea.dat")" = "$bea" ] || fail "Bea's progress changed"
 grep -qx "PROFILE NAME=Bea" "$SHARED/rosewick.ini" || fail "the settings do not name Bea"
 shot title-bea
+# The achievements page from the title: all seventeen, none earned yet, and Escape returns.
+click 512 590  # "Achievements"
+wait_output "Achievements: opened, 0 of 17" 5
+sleep 1.2
+shot achievements
+key Escape
+wait_output "Achievements: closed" 5
+sleep 1.5  # the fade back to the title
 leave_from_title
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
 
