@@ -180,7 +180,7 @@ int TProfile::LoadAttempt() {
         hint = v;
     }
     if (LoadUserFunction && !LoadUserFunction(in))
-        return Corrupt("the saved progress in '" + path + "' is incomplete.");
+        return Corrupt("the saved progress in '" + path + "' is incomplete or damaged.");
     currentStream.reset();
 
     // Applied only once the whole file has been read, so a damaged file changes nothing.

@@ -62,7 +62,7 @@ void TPlayer::InitNewLevelStats() {
     levelGoldCollected = levelCoinsCollected = NoChecks = TimeBonus = 0;
     if (Bought(SHOP_LEFT_CANDELABRA)) {
         levelGoldCollected = 10;
-        if (SaveData) SaveData->chapterGold += 10;
+        if (SaveData) SaveData->AddChapterGold(10);
     }
     MultiplierStage = Bought(SHOP_EARRINGS) ? 5 : Bought(SHOP_NECKLACE) ? 2 : 0;
     IncreaseMultiplierValue = 0;
@@ -128,7 +128,7 @@ void TPlayer::Manage() {
 void TPlayer::LogGoldCollected(int amount, int checkGoal) {
     GoalWatch watch(checkGoal ? GoldGoalIndex() : -1);
     levelGoldCollected += amount;
-    if (SaveData) SaveData->chapterGold += amount;
+    if (SaveData) SaveData->AddChapterGold(amount);
     watch.Check();
 }
 

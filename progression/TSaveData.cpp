@@ -1,12 +1,16 @@
 #include "progression/TSaveData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
+#include <string>
 
 #include "cards/ShopItemID.h"
 #include "cards/TCard.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
+#include "framework/Messages.h"
 #include "progression/ShopItem.h"
 #include "progression/TGameState.h"
 #include "progression/TGoalCombo.h"
@@ -144,6 +148,68 @@ int TSaveData::Save(std::ostream& out) const {
     return out ? 1 : 0;
 }
 
+namespace {
+
+// What the game itself ever writes, field by field; anything else is a damaged record.
+struct FieldRange {
+    const char* name;
+    int count;
+    int lo, hi;
+};
+
+constexpr int MAX_COUNTER = 1000000;
+
+const FieldRange kHead[] = {
+    {"gauge level", 1, 0, MAX_COUNTER},
+    {"tips", 1, 0, 1},
+    {"difficulty", 1, 0, 1},
+    {"hand", 1, 1, TSaveData::CHAPTER_HANDS},
+    {"plain cards", 1, 0, 1},
+    {"record combo", 1, 0, MAX_COUNTER},
+    {"gold", 1, 0, TSaveData::MAX_GOLD},
+    {"fan slot", TSaveData::MAX_WILDCARD_SLOTS, -1, 13},
+    {"shop item", TSaveData::SHOP_ITEMS, ShopItem::UNAVAILABLE, ShopItem::PURCHASED},
+    {"powerup charge", POWERUP_COUNT, 0, MAX_COUNTER},
+};
+// Then, hand by hand, whether it was perfect and its stars.
+constexpr FieldRange kPerfect = {"perfect hand", TSaveData::CHAPTER_HANDS, 0, 1};
+constexpr FieldRange kStars = {"hand's stars", TSaveData::CHAPTER_HANDS, 0, 3};
+const FieldRange kTail[] = {
+    {"chapter gold", 1, 0, TSaveData::MAX_GOLD},
+    {"story item found", 1, 0, 1},
+    {"chapter's best combo", 1, 0, MAX_COUNTER},
+    {"chapter's best multiplier", 1, 0, MAX_COUNTER},
+};
+static_assert(7 + TSaveData::MAX_WILDCARD_SLOTS + TSaveData::SHOP_ITEMS + POWERUP_COUNT +
+                      2 * TSaveData::CHAPTER_HANDS + 4 ==
+                  TSaveData::RECORD_VALUES,
+              "the ranges cover the record");
+
+bool InRange(const FieldRange& f, int index, int value, std::string& why) {
+    if (value >= f.lo && value <= f.hi) return true;
+    why = std::string(f.name) + (f.count > 1 ? " " + std::to_string(index + 1) : "") + " holds " +
+          std::to_string(value) + ", outside " + std::to_string(f.lo) + " to " +
+          std::to_string(f.hi);
+    return false;
+}
+
+// Walks the record in its stored order; false with why at the first value out of range.
+bool RecordInRange(const int* v, std::string& why) {
+    int k = 0;
+    for (const FieldRange& f : kHead)
+        for (int i = 0; i < f.count; ++i)
+            if (!InRange(f, i, v[k++], why)) return false;
+    for (int h = 0; h < TSaveData::CHAPTER_HANDS; ++h) {
+        if (!InRange(kPerfect, h, v[k++], why)) return false;
+        if (!InRange(kStars, h, v[k++], why)) return false;
+    }
+    for (const FieldRange& f : kTail)
+        if (!InRange(f, 0, v[k++], why)) return false;
+    return true;
+}
+
+}  // namespace
+
 int TSaveData::Load(std::istream& in) {
     unsigned char bytes[RECORD_BYTES];
     in.read(reinterpret_cast<char*>(bytes), RECORD_BYTES);
@@ -154,6 +220,15 @@ int TSaveData::Load(std::istream& in) {
         uint32_t u = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
                      static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
         v[i] = static_cast<int32_t>(u);
+    }
+    // Checked whole before any of it is taken: a damaged record changes nothing and the
+    // profile falls back to its backup.
+    std::string why;
+    if (!RecordInRange(v, why)) {
+        const std::string text = "Saved progress is damaged: " + why + ".";
+        std::cerr << text << std::endl;
+        AppendErrorLog(text);
+        return 0;
     }
     int k = 0;
     gaugeLevel = v[k++];
@@ -422,15 +497,24 @@ void TSaveData::SetShopItemStatus(int index, int status) {
     shopPurchases[static_cast<size_t>(index)] = status;
 }
 
+int TSaveData::AddGold(int total, int amount) {
+    // In 64 bits, then kept within what a record may hold.
+    const int64_t sum = static_cast<int64_t>(total) + amount;
+    return static_cast<int>(std::clamp<int64_t>(sum, 0, MAX_GOLD));
+}
+
+void TSaveData::AddChapterGold(int amount) {
+    chapterGold = AddGold(chapterGold, amount);
+}
+
 void TSaveData::CollectGold(int amount) {
     int before = goldCollected;
-    goldCollected += amount;
+    goldCollected = AddGold(goldCollected, amount);
     // A bank standing exactly on the mark still earns it on the next coin.
     if (before <= SAVE_GOLD_ACHIEVEMENT && goldCollected > SAVE_GOLD_ACHIEVEMENT)
         ProgressLinks.Achievements->UnlockAchievement("Save25000");
 }
 
 void TSaveData::SpendGold(int amount) {
-    goldCollected -= amount;
-    if (goldCollected < 0) goldCollected = 0;
+    goldCollected = AddGold(goldCollected, -std::max(amount, 0));
 }

@@ -22,6 +22,8 @@ public:
     static constexpr int RECORD_VALUES = 90;
     static constexpr int RECORD_BYTES = RECORD_VALUES * 4;
     static constexpr int SAVE_GOLD_ACHIEVEMENT = 25000;
+    // Gold never goes beyond this, so no sum of it can overflow.
+    static constexpr int MAX_GOLD = 999999999;
 
     int gaugeLevel = 0;
     int showTips = 1;
@@ -120,6 +122,9 @@ public:
     bool UsesPlainCards() const override { return plainCards != 0; }
 
     // --- Gold
+    // total + amount kept within 0 and MAX_GOLD.
+    static int AddGold(int total, int amount);
+    void AddChapterGold(int amount);
     void CollectGold(int amount);
     void SpendGold(int amount);
     int GoldAvailable() const { return goldCollected; }

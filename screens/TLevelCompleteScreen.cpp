@@ -234,7 +234,7 @@ void TLevelCompleteScreen::CalcGold() {
     int goal = SaveData->GetGoldGoalIndex();
     bool before = SaveData->GoalComplete(goal);
     // The collected gold went into the chapter's gold as the coins were won.
-    SaveData->chapterGold += multiplierGold + BonusGold;
+    SaveData->AddChapterGold(TSaveData::AddGold(multiplierGold, BonusGold));
     if (goal >= 0 && !before && SaveData->GoalComplete(goal) && completedGoalIndex == -1)
         completedGoalIndex = goal;
 }

@@ -84,6 +84,31 @@ TEST_F(ProfileExchangeTest, TheSavedRecordComesBackWithTheProfile) {
     EXPECT_EQ(SaveData->chapterStars[2], 3);
 }
 
+// A fan slot of 99 once ended every start on a missing picture; now the profile is corrupt
+// and its backup is read.
+TEST_F(ProfileExchangeTest, ARecordOutOfRangeIsCorruptAndTheBackupIsRead) {
+    TProfile::ProfileUseBackup = 1;
+    Game->ProfileName = "Rae";
+    LoadCurrentProfile();
+    SaveData->goldCollected = 321;
+    SaveData->wildcards[0] = 5;
+    Game->CurrentProfile->Save();
+    Game->CurrentProfile->Backup();
+    // The first fan slot is the record's eighth word.
+    const std::string path = Game->ProfilePath + "Rae.dat";
+    std::string bytes = testsupport::ReadFile(path);
+    bytes[440 + 7 * 4] = 99;
+    testsupport::WriteFile(path, bytes);
+
+    SaveData = std::make_shared<TSaveData>();
+    LoadCurrentProfile();
+    EXPECT_EQ(SaveData->wildcards[0], 5);
+    EXPECT_EQ(SaveData->goldCollected, 321);
+    const std::string log = testsupport::ReadFile(dir.Path() / "ErrorLog.txt");
+    EXPECT_NE(log.find("fan slot 1 holds 99"), std::string::npos) << log;
+    EXPECT_NE(log.find("Profile Rae is corrupt"), std::string::npos) << log;
+}
+
 TEST_F(ProfileExchangeTest, ReadAndWriteProfileMapThePlayersLastingFields) {
     auto profile = TProfile::Create("Fay");
     profile->SaveUserFunction = ProfileRecordSaveFunction;

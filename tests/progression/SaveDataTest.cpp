@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 #include <vector>
 
@@ -157,6 +158,67 @@ TEST_F(SaveDataTest, FullFanRefusesAndFillingItIsAnAchievement) {
     extra->fanSlot = 1;
     EXPECT_EQ(data.InsertWildcard(*extra), 0);
     EXPECT_EQ(data.wildcards[1], 2);
+}
+
+// One changed word must not reach the game: the record is refused whole, naming the field.
+TEST_F(SaveDataTest, AValueOutOfItsRangeRefusesTheWholeRecord) {
+    TSaveData data;
+    data.Init();
+    std::ostringstream out;
+    data.Save(out);
+    const std::string good = out.str();
+    struct Case {
+        int word, value;
+        const char* said;
+    } cases[] = {
+        {1, 2, "tips holds 2, outside 0 to 1"},
+        {3, 0, "hand holds 0, outside 1 to 10"},
+        {6, -5, "gold holds -5"},
+        {7, 99, "fan slot 1 holds 99, outside -1 to 13"},
+        {17, 14, "fan slot 11 holds 14"},
+        {20, 7, "shop item 3 holds 7"},
+        {69, 9, "hand's stars 2 holds 9"},
+        {86, -1, "chapter gold holds -1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        std::string bytes = good;
+        for (int i = 0; i < 4; ++i)
+            bytes[static_cast<size_t>(c.word * 4 + i)] =
+                static_cast<char>(static_cast<uint32_t>(c.value) >> (8 * i));
+        TSaveData kept;
+        kept.goldCollected = 99;
+        std::istringstream in(bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(kept.Load(in), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(kept.goldCollected, 99) << "nothing of it is taken";
+    }
+    // The ends of each range are what the game writes, and load.
+    data.wildcards = {-1, 0, 13, -1, -1, -1, -1, -1, -1, -1, -1};
+    data.goldCollected = TSaveData::MAX_GOLD;
+    data.chapterStars[9] = 3;
+    std::ostringstream edges;
+    data.Save(edges);
+    TSaveData back;
+    std::istringstream in(edges.str());
+    EXPECT_EQ(back.Load(in), 1);
+    EXPECT_EQ(Record(back), Record(data));
+}
+
+TEST_F(SaveDataTest, GoldSumsStayWithinTheirLimit) {
+    TSaveData data;
+    data.CollectGold(TSaveData::MAX_GOLD - 5);
+    data.CollectGold(INT_MAX);
+    EXPECT_EQ(data.goldCollected, TSaveData::MAX_GOLD);
+    data.AddChapterGold(INT_MAX);
+    data.AddChapterGold(INT_MAX);
+    EXPECT_EQ(data.chapterGold, TSaveData::MAX_GOLD);
+    data.SpendGold(-1000);
+    EXPECT_EQ(data.goldCollected, TSaveData::MAX_GOLD) << "a negative cost adds nothing";
+    data.SpendGold(INT_MAX);
+    EXPECT_EQ(data.goldCollected, 0);
 }
 
 TEST_F(SaveDataTest, Save25000OnlyWhenPassed) {
