@@ -297,7 +297,8 @@ std::vector<TLevel::CardPtr> TLevel::BuildPack(int c, int h) {
     return pack;
 }
 
-int TLevel::LoadCard(TCard& card, const std::string& line) {
+int TLevel::LoadCard(TCard& card, const std::string& line, std::string& why) {
+    why = "cannot read \"" + line + "\"";
     std::vector<std::string> fields;
     size_t start = 0;
     while (start <= line.size()) {
@@ -328,6 +329,14 @@ int TLevel::LoadCard(TCard& card, const std::string& line) {
         std::string rest = line.substr(sp + 2);
         if (!ParseInt(rest, kind) || kind < TCard::SPECIAL_KEY || kind > TCard::SPECIAL_STORY)
             return 0;
+    }
+    // A value is a card's rank (0: dealt at random), or a story item's number.
+    const int lowest = kind == TCard::SPECIAL_STORY ? 1 : 0;
+    const int highest = kind == TCard::SPECIAL_STORY ? TCard::MAX_STORY_ITEM : 13;
+    if (v < lowest || v > highest) {
+        why = "value " + std::to_string(v) + " is outside " + std::to_string(lowest) + " to " +
+              std::to_string(highest);
+        return 0;
     }
     lock = std::clamp(lock, 0, TCard::MAX_LOCK_COUNTER);
 
@@ -374,6 +383,11 @@ void TLevel::Load(int c, int h) {
 
     std::string file = platform::PathResolver::Resolve(LevelFileName(c, h));
     std::ifstream in(file);
+    // Without its layout the hand is all stock; the player and the log hear why.
+    if (!in)
+        ShowMessage("Level file '" + LevelFileName(c, h) +
+                        "' is missing: this hand is dealt without its layout.",
+                    0, 1);
     if (in) {
         std::string line;
         int lineNo = 0;
@@ -394,9 +408,10 @@ void TLevel::Load(int c, int h) {
                 if (next >= pack.size()) continue;  // more lines than cards
                 card = pack[next];
             }
-            if (!LoadCard(*card, line)) {
-                std::string msg = "Level file " + file + " line " + std::to_string(lineNo) +
-                                  ": cannot read \"" + line + "\"; the line is skipped";
+            std::string why;
+            if (!LoadCard(*card, line, why)) {
+                std::string msg = "Level file " + file + " line " + std::to_string(lineNo) + ": " +
+                                  why + "; the line is skipped";
                 std::cerr << msg << std::endl;
                 AppendErrorLog(msg);
                 continue;

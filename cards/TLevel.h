@@ -74,8 +74,9 @@ public:
     std::shared_ptr<TCardList> GetShuffleList() const;
     std::shared_ptr<TCardList> GetValidPlaysList() const;
     void Load(int chapter, int hand);
-    // Places card from one line of a level file; returns 0 for a line it cannot read.
-    int LoadCard(TCard& card, const std::string& line);
+    // Places card from one line of a level file; returns 0 with why (naming the fault, not
+    // the file) for a line that is not a card.
+    int LoadCard(TCard& card, const std::string& line, std::string& why);
     bool LockCountersExist() const;
     void Manage();
     bool RegalLocksAreBeatable(int verbose);

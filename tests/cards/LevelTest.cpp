@@ -18,8 +18,13 @@ int CountIf(const TCardList& list, bool (*pred)(const TCard&)) {
     return n;
 }
 
-TEST_F(LevelTest, MissingFileDealsEverythingToTheStock) {
+TEST_F(LevelTest, MissingFileIsSaidAndDealsEverythingToTheStock) {
+    testing::internal::CaptureStderr();
     Level().Load(1, 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("1-1.txt' is missing: this hand is dealt without its layout."),
+              std::string::npos)
+        << said;
     EXPECT_EQ(List().Count(), 52);
     EXPECT_EQ(Level().CountTableau(), 0);
     EXPECT_EQ(Level().CountStock(), 51);
@@ -107,14 +112,27 @@ TEST_F(LevelTest, BlankLineSendsAPackCardToTheStock) {
     EXPECT_EQ(Level().CountStock() + Level().CountFoundation(), 50);
 }
 
-TEST_F(LevelTest, BrokenLineIsNamedAndSkipped) {
-    WriteLevel(1, 1, "100,300,1,0,0,0\n100,abc,1\n200,300,1,0,0,0\n");
-    testing::internal::CaptureStderr();
-    Level().Load(1, 1);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("1-1.txt line 2"), std::string::npos) << err;
-    EXPECT_EQ(Level().CountTableau(), 2);
-    EXPECT_EQ(List().Count(), 52);
+TEST_F(LevelTest, ABrokenLineIsNamedWithWhyAndSkipped) {
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {"100,abc,1", "cannot read \"100,abc,1\""},
+        {"100,300,1,0,0,0,99", "value 99 is outside 0 to 13"},
+        {"100,300,1,0,0,0,-2", "value -2 is outside 0 to 13"},
+        {"100,300,1,0,0,0,0,sp4", "value 0 is outside 1 to 10"},
+        {"100,300,1,0,0,0,11,sp4", "value 11 is outside 1 to 10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteLevel(1, 1, std::string("100,300,1,0,0,0\n") + c.line + "\n200,300,1,0,0,0\n");
+        testing::internal::CaptureStderr();
+        Level().Load(1, 1);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string("1-1.txt line 2: ") + c.why), std::string::npos) << err;
+        EXPECT_EQ(Level().CountTableau(), 2);
+        EXPECT_EQ(List().Count(), 52);
+    }
 }
 
 TEST_F(LevelTest, StockFansOutThreePixelsPerCard) {
