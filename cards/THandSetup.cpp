@@ -46,12 +46,23 @@ std::string THandSetup::CheckDeal(TLevel& level, int c, int h) {
 
 int THandSetup::Deal(TLevel& level, int c, int h) {
     int attempts = 0;
+    std::string refused;
     for (int i = 0;; ++i) {
-        if (i >= MAX_ATTEMPTS - 1 && !IsFixedHand(c, h))
-            ShowMessage("Sorry: Failed to generate beatable level in 1000 attempts", 1, 1);
+        if (i >= MAX_ATTEMPTS - 1) {
+            // The lessons' hands are dealt until their check passes; one whose layout can never
+            // pass (a damaged or missing file) must still end, and say where the fault lies.
+            if (!IsFixedHand(c, h))
+                ShowMessage("Sorry: Failed to generate beatable level in 1000 attempts", 1, 1);
+            ShowMessage("The layout '" + TLevel::LevelFileName(c, h) +
+                            "' cannot be dealt as hand " + std::to_string(c) + "-" +
+                            std::to_string(h) + " needs (" + refused +
+                            " check) in 1000 attempts; the game's data may be damaged.",
+                        1, 1);
+        }
         level.Load(c, h);
         attempts = i + 1;
-        if (CheckDeal(level, c, h).empty()) break;
+        refused = CheckDeal(level, c, h);
+        if (refused.empty()) break;
     }
     std::cout << "LEVEL CREATION ATTEMPTS=" << attempts << std::endl;
     level.cardList->UnblockAllTopCards();

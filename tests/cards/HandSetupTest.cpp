@@ -167,6 +167,31 @@ TEST_F(HandSetupTest, UnbeatableDealsAreRetriedUntilOnePasses) {
     EXPECT_GT(retried, 0);  // some seed needed more than one deal
 }
 
+// A lesson's layout that can never pass its check (here 1-1 with a single card, never two
+// plays) used to be dealt for ever; it ends like any other, naming its file.
+TEST_F(HandSetupTest, AFixedHandsLayoutThatCanNeverPassIsFatalNamingTheFile) {
+    WriteLevel(1, 1, "100,300,1,0,0,0\n");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    std::string said;
+    try {
+        THandSetup::Deal(Level(), 1, 1);
+        ADD_FAILURE() << "expected a fatal exit";
+    } catch (const TFatalExit& e) {
+        said = e.what();
+    }
+    std::string out = testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("1-1.txt' cannot be dealt as hand 1-1 needs (tutorial check)"),
+              std::string::npos)
+        << said;
+    size_t n = 0;
+    for (size_t at = out.find("No valid plays on tutorial level"); at != std::string::npos;
+         at = out.find("No valid plays on tutorial level", at + 1))
+        n++;
+    EXPECT_EQ(n, 999u);
+}
+
 TEST_F(HandSetupTest, AHandThatCanNeverPassIsFatal) {
     WriteLevel(6, 1, "100,300,1,0,0,0\n800,300,0,0,0,9\n");
     testing::internal::CaptureStdout();
