@@ -22,12 +22,21 @@ double SinDeg(double d) {
 
 // The number in the `chars` characters after the first key in the line's first 255
 // characters; 0 when the key is missing or no number follows.
-double Field(const std::string& line, const char* key, size_t chars) {
+// Larger than any glyph or texture we make; "inf", "nan" or 1e300 is a damaged file.
+constexpr double MAX_FIELD = 100000;
+
+// The number after key (0 when absent); bad is set, and 0 returned, for one out of range.
+double Field(const std::string& line, const char* key, size_t chars, bool& bad) {
     std::string head = line.substr(0, 255);
     size_t at = head.find(key);
     if (at == std::string::npos) return 0;
     std::string digits = line.substr(at + std::char_traits<char>::length(key), chars);
-    return std::strtod(digits.c_str(), nullptr);
+    const double v = std::strtod(digits.c_str(), nullptr);
+    if (!std::isfinite(v) || std::fabs(v) > MAX_FIELD) {
+        bad = true;
+        return 0;
+    }
+    return v;
 }
 
 bool StartsWith(const std::string& line, const char* prefix) {
@@ -78,8 +87,24 @@ void TBitmapFont::ExpandArrays() {
     ID.resize(ArraySize, 0);
 }
 
-void TBitmapFont::ReadDescription(std::istream& in, int yOffsetAdjust) {
+void TBitmapFont::ReadDescription(std::istream& in, int yOffsetAdjust, const std::string& source) {
     std::string line;
+    int lineNo = 0, badLine = 0;
+    std::string badText;
+    auto Field = [&](const std::string& text, const char* key, size_t chars) {
+        bool bad = false;
+        const double v = ::Field(text, key, chars, bad);
+        if (bad && !badLine) {
+            badLine = lineNo;
+            badText = text;
+        }
+        return v;
+    };
+    auto ReadLine = [&](std::istream& stream, std::string& text) {
+        if (!::ReadLine(stream, text)) return false;
+        lineNo++;
+        return true;
+    };
     ScaleFactor = 1.0;
     if (ReadLine(in, line)) {
         std::string head = line.substr(0, 6);
@@ -118,6 +143,10 @@ void TBitmapFont::ReadDescription(std::istream& in, int yOffsetAdjust) {
         NumChars++;
     }
     CalcDrawOffsetY();
+    if (badLine)
+        ShowMessage("Font " + (source.empty() ? std::string("description") : source) + " line " +
+                        std::to_string(badLine) + " holds a number out of range: " + badText,
+                    0, 1);
 }
 
 std::shared_ptr<TBitmapFont> TBitmapFont::Create(const std::string& path, int imageFlags, int,
@@ -129,7 +158,7 @@ std::shared_ptr<TBitmapFont> TBitmapFont::Create(const std::string& path, int im
         ShowMessage("Error loading font " + fnt, 1, 1);
         return font;
     }
-    font->ReadDescription(in, yOffsetAdjust);
+    font->ReadDescription(in, yOffsetAdjust, fnt);
     font->Image = TGameImage::Create(path + ".png", imageFlags, 0);
     return font;
 }

@@ -39,7 +39,8 @@ public:
     static std::shared_ptr<TBitmapFont> Create(const std::string& path, int imageFlags = -1,
                                                int unused = 0, int yOffsetAdjust = 0);
     // The description alone, from a stream (no atlas); the loader's first half.
-    void ReadDescription(std::istream& in, int yOffsetAdjust);
+    // source names the file in the message about a damaged line.
+    void ReadDescription(std::istream& in, int yOffsetAdjust, const std::string& source = "");
 
     void Draw(const std::string& text, double x, double y, int centre = 0, int right = 0,
               int roundX = 0, int roundY = 0, int shadow = 0, int centreY = 0, int vertical = 0,

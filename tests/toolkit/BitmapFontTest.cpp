@@ -287,3 +287,27 @@ TEST_F(BitmapFontDrawTest, ABendLowersTheMiddleOfTheString) {
     int middleTop = TopLit(shot, 200 + static_cast<int>(4 * adv), 200 + static_cast<int>(5 * adv));
     EXPECT_NEAR(middleTop - firstTop, 30 - 30 * std::sin(adv / 2 / w * 3.14159265), 3);
 }
+
+// "height=inf" once went straight into an int; a number no font holds is named with its line
+// and read as 0.
+TEST(BitmapFontTest, ANumberOutOfRangeIsNamedWithItsLineAndReadAsZero) {
+    const std::string text =
+        "scaleF=1\n"
+        "common lineHeight=20 base=16 scaleW=64 scaleH=32 pages=1\n"
+        "chars count=2\n"
+        "char id=65 x=0 y=0 width=8 height=10 xoffset=0 yoffset=2 xadvance=9 page=0\n"
+        "char id=66 x=10 y=0 width=nan height=inf xoffset=inf yoffset=1 xadvance=9 page=0\n";
+    TBitmapFont f;
+    std::istringstream in(text);
+    testing::internal::CaptureStderr();
+    f.ReadDescription(in, 0, "fonts/Broken.fnt");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Font fonts/Broken.fnt line 5 holds a number out of range"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(f.height['B'], 0);
+    EXPECT_EQ(f.width['B'], 0);
+    EXPECT_EQ(f.xOffset['B'], 0);
+    EXPECT_EQ(f.height['A'], 10) << "the good lines are read as ever";
+    EXPECT_EQ(f.StringWidth("AB"), 18);
+}
