@@ -1,6 +1,7 @@
 #include "framework/TGameText.h"
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "framework/AssetBanks.h"
@@ -45,6 +46,7 @@ void TGameText::Read(const std::string& file) {
 
 void TGameText::Parse(const std::string& text, const std::string& path) {
     Clear();
+    source = path;
     std::vector<std::string> lines;
     size_t from = 0;
     // An editor's byte-order mark is not part of the first header.
@@ -81,7 +83,14 @@ void TGameText::Parse(const std::string& text, const std::string& path) {
 
 std::vector<std::string> TGameText::Find(const std::string& key) const {
     auto it = entries.find(AssetKey(Trim(key)));
-    return it == entries.end() ? std::vector<std::string>() : it->second;
+    if (it != entries.end()) return it->second;
+    // A caption left blank would say nothing to anyone: name the key, once.
+    if (!entries.empty() && reported.insert(AssetKey(Trim(key))).second) {
+        const std::string text = "Game text '" + key + "' is missing from " + source + ".";
+        std::cerr << text << std::endl;
+        AppendErrorLog(text);
+    }
+    return {};
 }
 
 std::string TGameText::FindString(const std::string& key) const {

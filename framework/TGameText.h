@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,22 @@ public:
     void Read(const std::string& file);
     // Parses text as the contents of path (path is for the messages).
     void Parse(const std::string& text, const std::string& path);
-    // The lines for key, or none.
+    // The lines for key, or none (a missing key is named in the error log, once; look up an
+    // optional one with Contains first).
     std::vector<std::string> Find(const std::string& key) const;
     // The lines joined with CR LF; "" for a missing key.
     std::string FindString(const std::string& key) const;
     bool Contains(const std::string& key) const;
     size_t Count() const { return entries.size(); }
-    void Clear() { entries.clear(); }
+    void Clear() {
+        entries.clear();
+        reported.clear();
+    }
 
 private:
     std::map<std::string, std::vector<std::string>> entries;
+    std::string source;
+    mutable std::set<std::string> reported;
 };
 
 // The game's texts ("gametext.txt").

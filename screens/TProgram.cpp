@@ -91,6 +91,7 @@ bool TProgram::Startup() {
     TProfileBinding::Install();
     // Its player-visible texts come from the game text.
     ToolkitTextLookup = [](const std::string& key) { return GameText.FindString(key); };
+    ToolkitTextExists = [](const std::string& key) { return GameText.Contains(key); };
     uint64_t seed = StartSeed();
     RulesRandom.Seed(seed);
     EffectsRandom.Seed(seed ^ 0x5DEECE66Dull);

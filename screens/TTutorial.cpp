@@ -240,8 +240,9 @@ void TTutorial::ShowLevelStartTip() {
     const int W = VirtualWidth, H = VirtualHeight;
     std::string key = "Hint " + std::to_string(chapter) + "-" + std::to_string(hand);
     TTipData tip;
-    tip.theHeaderText = Text(key + " Header");
-    tip.theText = Text(key + " Body");
+    // Only some hands have words of their own.
+    tip.theHeaderText = ToolkitOptionalText(key + " Header");
+    tip.theText = ToolkitOptionalText(key + " Body");
     bool placed = true;
     if (chapter == 1 && hand == 1) {
         tip.tipX = 270;

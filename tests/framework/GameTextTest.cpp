@@ -59,6 +59,23 @@ TEST_F(GameTextTest, FindStringJoinsTheLinesWithCrLf) {
     EXPECT_EQ(text->Count(), 1u);
 }
 
+// A blank caption says nothing to anyone; the log names the key and the file, once.
+TEST_F(GameTextTest, AMissingKeyIsNamedWithItsFileOnce) {
+    Write("[TEXT]\nIntro\nFirst line\n");
+    auto text = TGameText::Create("gametext.txt");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(text->FindString("Button Nowhere"), "");
+    EXPECT_EQ(text->FindString("button nowhere"), "");
+    EXPECT_FALSE(text->Contains("Other"));
+    testing::internal::GetCapturedStderr();
+    const std::string said =
+        "Game text 'Button Nowhere' is missing from " + Game->TextPath + "gametext.txt.";
+    const std::string log = ErrorLog();
+    ASSERT_NE(log.find(said), std::string::npos) << log;
+    EXPECT_EQ(log.find(said, log.find(said) + 1), std::string::npos) << "once";
+    EXPECT_EQ(log.find("Other"), std::string::npos) << "asking whether it is there is not a fault";
+}
+
 TEST_F(GameTextTest, ReadingAgainForgetsTheOldTexts) {
     Write("[TEXT]\nA\none\n");
     GameText.Read("gametext.txt");

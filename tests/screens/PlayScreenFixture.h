@@ -29,6 +29,7 @@ protected:
         FatalMissingAssets = 0;
         LoadGameFonts();
         ToolkitTextLookup = nullptr;
+        ToolkitTextExists = nullptr;
         ToolkitSoundPlayer = [this](const std::string& name, float) { sounds.push_back(name); };
         ResetProgressionModule();
         SaveData->showTips = 0;
