@@ -16,7 +16,9 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$(dirname "${BASH_SOURCE[0]}
 XVFB_PID=""
 GAME_PID=""
 
+# KEEP_OUTPUT=file keeps the last start's game output for a look after the check.
 cleanup() {
+  [ -n "${KEEP_OUTPUT:-}" ] && [ -f "$WORK/game.out" ] && cp "$WORK/game.out" "$KEEP_OUTPUT"
   [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
