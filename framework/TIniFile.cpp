@@ -5,6 +5,18 @@
 #include <fstream>
 
 #include "framework/Messages.h"
+#include "platform/FileBytes.h"
+
+namespace {
+
+// The rename itself is kept by the folder's entry; best effort, as not every file system
+// lets a folder be synced.
+void SyncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    platform::SyncToDisk(folder.empty() ? "." : folder);
+}
+
+}  // namespace
 
 void TIniFile::Add(const std::string& name, const std::string& value) {
     Lines.emplace_back(name, value);
@@ -75,11 +87,16 @@ bool TIniFile::WriteAtomically(const std::string& path, const std::string& text)
         }
     }
     std::error_code ec;
+    if (!platform::SyncToDisk(temp)) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
     std::filesystem::rename(temp, path, ec);
     if (ec) {
         std::filesystem::remove(temp, ec);
         return false;
     }
+    SyncFolderOf(path);
     return true;
 }
 
@@ -87,6 +104,7 @@ bool TIniFile::CopyAtomically(const std::string& from, const std::string& to) {
     std::error_code ec;
     const std::string temp = to + ".tmp";
     std::filesystem::copy_file(from, temp, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec && !platform::SyncToDisk(temp)) ec = std::make_error_code(std::errc::io_error);
     if (!ec) std::filesystem::rename(temp, to, ec);
     if (ec) {
         // Its own error code: clearing the copy's would report the failed copy as done.
@@ -94,5 +112,6 @@ bool TIniFile::CopyAtomically(const std::string& from, const std::string& to) {
         std::filesystem::remove(temp, ignored);
         return false;
     }
+    SyncFolderOf(to);
     return true;
 }

@@ -1,5 +1,8 @@
 #include "platform/FileBytes.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 
 namespace platform {
@@ -32,6 +35,14 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::ui
         return false;
     }
     return true;
+}
+
+bool SyncToDisk(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 }  // namespace platform

@@ -12,4 +12,9 @@ namespace platform {
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::uintmax_t maxBytes,
                    std::string& error);
 
+// Asks the system to put what was written to path (a file or a folder) on the disk before
+// returning; a rename that replaces a saved file must come after this, or a power cut can
+// leave an empty file under the old name.
+bool SyncToDisk(const std::string& path);
+
 }  // namespace platform

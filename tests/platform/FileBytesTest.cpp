@@ -52,4 +52,12 @@ TEST(FileBytesTest, AMissingFileOrAFolderIsAnError) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(FileBytesTest, SyncingAFileOrAFolderSucceedsAndAMissingOneFails) {
+    TempDir dir;
+    WriteFile(dir.Path() / "saved.dat", "kept");
+    EXPECT_TRUE(platform::SyncToDisk((dir.Path() / "saved.dat").string()));
+    EXPECT_TRUE(platform::SyncToDisk(dir.Path().string()));
+    EXPECT_FALSE(platform::SyncToDisk((dir.Path() / "absent.dat").string()));
+}
+
 }  // namespace
