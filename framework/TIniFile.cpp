@@ -33,13 +33,18 @@ const TIniLine* TIniFile::Find(const std::string& name) const {
 int TIniFile::SaveAttempt() {
     std::string text;
     for (const TIniLine& line : Lines) text += line.Text() + "\n";
-    if (WriteAtomically(Path(), text)) return 1;
-    ShowMessage("Failed to save file " + Path(), 0, 0);
-    return 0;
+    return WriteAtomically(Path(), text) ? 1 : 0;
 }
 
 int TIniFile::Save() {
-    return TRetry::Run([this] { return SaveAttempt(); }, RetryDelayMs);
+    if (TRetry::Run([this] { return SaveAttempt(); }, RetryDelayMs)) {
+        failureShown = false;
+        return 1;
+    }
+    // A full disk fails every save: the player hears of it once, until one succeeds again.
+    if (!failureShown) ShowMessage("Failed to save file " + Path(), 0, 0);
+    failureShown = true;
+    return 0;
 }
 
 int TIniFile::LoadAttempt() {

@@ -26,10 +26,10 @@ public:
     const TIniLine* Find(const std::string& name) const;
 
     // Writes every line as NAME=value; 1 on success. The file is written beside its final
-    // place and renamed over it, so a crash mid-save leaves the old file whole. A failure
-    // shows "Failed to save file " + path (not fatal, not logged) and returns 0.
+    // place and renamed over it, so a crash mid-save leaves the old file whole.
     int SaveAttempt();
-    // Up to 5 attempts of SaveAttempt; 1 when one succeeded.
+    // Up to 5 attempts of SaveAttempt; 1 when one succeeded. When all fail it shows "Failed
+    // to save file " + path (not fatal, not logged), once until a save succeeds again.
     int Save();
     // Reads the file into the lines it names (later duplicates win, unknown names are
     // ignored); 0 when the file cannot be opened.
@@ -45,4 +45,7 @@ public:
     // Copies from over to through a temporary file, so to is either its old self or a whole
     // copy. True on success.
     static bool CopyAtomically(const std::string& from, const std::string& to);
+
+private:
+    bool failureShown = false;
 };

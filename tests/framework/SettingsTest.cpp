@@ -145,9 +145,27 @@ TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileWholeAndSaysSo) {
     fs::create_directory(SettingsPath() + ".tmp");  // the save cannot write beside it
     Game->Ini.FileName = Game->SettingsBasePath();
     Game->IniFill();
+    auto shown = [](const std::string& said) {
+        size_t n = 0;
+        for (size_t at = said.find("Failed to save file"); at != std::string::npos;
+             at = said.find("Failed to save file", at + 1))
+            n++;
+        return n;
+    };
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Game->Ini.Save(), 0);
     EXPECT_EQ(testsupport::ReadFile(SettingsPath()), "MUSIC VOLUME=33\n");
     EXPECT_EQ(Log(), "") << "a failed save is shown, not logged";
+    // A full disk fails every save of a start-up: one message does.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Game->Ini.Save(), 0);
+    EXPECT_EQ(shown(testing::internal::GetCapturedStderr()), 1u);
+    // Once a save gets through, a new failure is news again.
+    fs::remove(SettingsPath() + ".tmp");
+    EXPECT_EQ(Game->Ini.Save(), 1);
+    fs::create_directory(SettingsPath() + ".tmp");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Game->Ini.Save(), 0);
+    EXPECT_EQ(shown(testing::internal::GetCapturedStderr()), 1u);
 }
 
 TEST_F(SettingsTest, DisplayChangesLeaveAMarkerAndAGoodExitLeavesAnother) {
