@@ -70,11 +70,34 @@ std::string FormatErrorLogEntry(const std::string& text) {
     return std::string(57, '-') + "\n" + "Date: " + date + "   Time: " + time + "\n" + text + "\n";
 }
 
+namespace {
+// The entry last written, and how often it came again since.
+std::string lastLogPath, lastLogText;
+int logRepeats = 0;
+
+std::string RepeatsEntry(int n) {
+    return FormatErrorLogEntry("(the entry above came " + std::to_string(n) + " more times)");
+}
+}  // namespace
+
 void AppendErrorLog(const std::string& text) {
     std::string path = SharedDataPath + "ErrorLog.txt";
+    std::string entry;
+    // A loop gone wrong must not fill the disk: the same entry again is counted, and the
+    // count written when something else comes (or every thousand).
+    if (path == lastLogPath && text == lastLogText) {
+        if (++logRepeats < ERROR_LOG_REPEATS_WRITTEN) return;
+        entry = RepeatsEntry(logRepeats);
+        logRepeats = 0;
+    } else {
+        if (path == lastLogPath && logRepeats > 0) entry = RepeatsEntry(logRepeats);
+        entry += FormatErrorLogEntry(text);
+        lastLogPath = path;
+        lastLogText = text;
+        logRepeats = 0;
+    }
     std::FILE* f = std::fopen(path.c_str(), "ab");
     if (!f) return;
-    std::string entry = FormatErrorLogEntry(text);
     std::fwrite(entry.data(), 1, entry.size(), f);
     std::fclose(f);
 }

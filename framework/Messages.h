@@ -6,8 +6,10 @@
 // afterwards a modal in-game panel that waits for a key or click. log appends the text to
 // the error log; fatal ends the program after the message (by raising TFatalExit).
 void ShowMessage(const std::string& text, int fatal, int log);
+// An entry repeated this often is written as a count line, and counting starts again.
+inline constexpr int ERROR_LOG_REPEATS_WRITTEN = 1000;
 // Appends the three-line entry to SharedDataPath + "ErrorLog.txt"; skipped silently when the
-// file cannot be opened.
+// file cannot be opened. The same entry again is counted, not written again.
 void AppendErrorLog(const std::string& text);
 // The entry as written: the rule line, the date line and the text, each ending in "\n".
 std::string FormatErrorLogEntry(const std::string& text);

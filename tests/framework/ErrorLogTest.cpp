@@ -21,6 +21,25 @@ TEST_F(ErrorLogTest, EntriesAreThreeLinesAppendedNeverTruncated) {
     EXPECT_TRUE(std::regex_match(log, entry)) << log;
 }
 
+// A loop logging the same line must not grow the log without end: repeats are counted.
+TEST_F(ErrorLogTest, ARepeatedEntryIsCountedNotWrittenAgain) {
+    for (int i = 0; i < 5; ++i) AppendErrorLog("No valid plays.");
+    AppendErrorLog("other");
+    for (int i = 0; i < 2 * ERROR_LOG_REPEATS_WRITTEN + 1; ++i) AppendErrorLog("again");
+    const std::string log = testsupport::ReadFile(dir.Path() / "ErrorLog.txt");
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) n++;
+        return n;
+    };
+    EXPECT_EQ(count("No valid plays."), 1u);
+    EXPECT_EQ(count("(the entry above came 4 more times)"), 1u);
+    EXPECT_LT(log.find("came 4 more times"), log.find("other"));
+    EXPECT_EQ(count("\nagain\n"), 1u);
+    EXPECT_EQ(count("(the entry above came 1000 more times)"), 2u);
+    EXPECT_LT(log.size(), 2000u);
+}
+
 namespace {
 
 // Every file and folder under root with its contents ("/" for a folder).
