@@ -196,11 +196,6 @@ const std::vector<std::string>& TGameLoader::FontNames() {
     return GAME_FONT_NAMES;
 }
 
-void TGameLoader::Missing(const std::string& what) {
-    std::printf("Loading: %s not available yet\n", what.c_str());
-    std::fflush(stdout);
-}
-
 void TGameLoader::LoadStory() {
     // The scenes' script, then the dialog table, whose texts come from the game text.
     StoryMode.Load();
@@ -245,11 +240,8 @@ void TGameLoader::Run() {
     }
     Step();
 
-    if (TitleScreenLoad) {
-        TitleScreenLoad();
-    } else {
-        Missing("title screen");
-    }
+    // The title's pictures; a check that loads without a title has nothing to load here.
+    if (TitleScreenLoad) TitleScreenLoad();
     Step();
 
     LoadBorders();

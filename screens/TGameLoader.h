@@ -72,7 +72,6 @@ private:
     // Loads one image into the bank (a step), placing trimmed pictures by their offsets.
     void Image(const std::string& file, const std::string& key = "", int mid = 1);
     void Strip(const std::string& file, int cellW, int cellH, int count, int mid = 1);
-    void Missing(const std::string& what);
 
     int steps = 0;
 };
