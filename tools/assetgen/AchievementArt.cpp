@@ -97,9 +97,7 @@ Canvas AchievementArt::Medallion(int index) const {
         p.Pearl(50 + std::cos(a) * 37, 46 + std::sin(a) * 37, 1.2);
     }
     cairo_save(cr);
-    cairo_translate(cr, 50, 46);
-    cairo_scale(cr, 0.6, 0.6);
-    cairo_translate(cr, -50, -50);
+    p.UnitBox(50, 46, 60);
     Emblem(p, index);
     cairo_restore(cr);
     return canvas;

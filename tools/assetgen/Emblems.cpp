@@ -7,20 +7,13 @@
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-
-// Scales a 100 x 100 unit box onto the emblem's place.
-void Box(cairo_t* cr, double cx, double cy, double size) {
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, size / 100.0, size / 100.0);
-    cairo_translate(cr, -50, -50);
-}
 }  // namespace
 
 void Emblems::Headpiece(const Painter& p, int value, double cx, double cy, double size,
                         const Rgb& c) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
-    Box(cr, cx, cy, size);
+    p.UnitBox(cx, cy, size);
     if (value == 13) {
         cairo_move_to(cr, 14, 78);
         cairo_line_to(cr, 8, 28);
@@ -75,7 +68,7 @@ void Emblems::Headpiece(const Painter& p, int value, double cx, double cy, doubl
 void Emblems::Crown(const Painter& p, double cx, double cy, double size) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
-    Box(cr, cx, cy, size);
+    p.UnitBox(cx, cy, size);
     cairo_move_to(cr, 12, 80);
     cairo_line_to(cr, 6, 30);
     cairo_line_to(cr, 30, 54);
@@ -102,7 +95,7 @@ void Emblems::Crown(const Painter& p, double cx, double cy, double size) {
 void Emblems::Mask(const Painter& p, double cx, double cy, double size) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
-    Box(cr, cx, cy, size);
+    p.UnitBox(cx, cy, size);
     // Feathers rising from the left side.
     const Rgb feathers[3] = {Palette::Rose, Palette::GoldLight, Palette::Green.Lighter(0.3)};
     for (int i = 0; i < 3; ++i) {
@@ -145,7 +138,7 @@ void Emblems::Mask(const Painter& p, double cx, double cy, double size) {
 void Emblems::Key(const Painter& p, double cx, double cy, double size, int mode) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
-    Box(cr, cx, cy, size);
+    p.UnitBox(cx, cy, size);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     // Bow of the key: a quatrefoil ring.
     for (int i = 0; i < 4; ++i) {
@@ -189,7 +182,7 @@ void Emblems::Key(const Painter& p, double cx, double cy, double size, int mode)
 void Emblems::Padlock(const Painter& p, double cx, double cy, double size, bool open) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
-    Box(cr, cx, cy, size);
+    p.UnitBox(cx, cy, size);
     // Shackle.
     const double lift = open ? 14 : 0;
     cairo_set_line_width(cr, 10);
@@ -227,7 +220,7 @@ void Emblems::Padlock(const Painter& p, double cx, double cy, double size, bool 
 void Emblems::Letter(const Painter& p, double cx, double cy, double size) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
-    Box(cr, cx, cy, size);
+    p.UnitBox(cx, cy, size);
     cairo_rectangle(cr, 8, 26, 84, 54);
     p.Linear(0, 26, 0, 80, {{0, Palette::Ivory}, {1, Palette::Parchment}});
     cairo_fill_preserve(cr);
@@ -258,7 +251,7 @@ void Emblems::Letter(const Painter& p, double cx, double cy, double size) {
 void Emblems::Bow(const Painter& p, double cx, double cy, double size, const Rgb& satin) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
-    Box(cr, cx, cy, size);
+    p.UnitBox(cx, cy, size);
     // Tails.
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, 50, 52);
@@ -309,7 +302,7 @@ void Emblems::Heart(const Painter& p, double cx, double cy, double size, const R
 void Emblems::Arrow(const Painter& p, double cx, double cy, double size) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
-    Box(cr, cx, cy, size);
+    p.UnitBox(cx, cy, size);
     cairo_rectangle(cr, 48, 18, 4, 70);
     p.Color(Palette::Bronze.Darker(0.2));
     cairo_fill(cr);
@@ -336,7 +329,7 @@ void Emblems::Arrow(const Painter& p, double cx, double cy, double size) {
 void Emblems::Cupid(const Painter& p, double cx, double cy, double size) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
-    Box(cr, cx, cy, size);
+    p.UnitBox(cx, cy, size);
     // A drawn bow with an arrow through a heart: Cupid's emblem.
     Heart(p, 56, 50, 44, Palette::Rose);
     cairo_set_line_width(cr, 5);
@@ -360,7 +353,7 @@ void Emblems::Cupid(const Painter& p, double cx, double cy, double size) {
 void Emblems::Lyre(const Painter& p, double cx, double cy, double size) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
-    Box(cr, cx, cy, size);
+    p.UnitBox(cx, cy, size);
     // Two curved arms, a yoke and a sound box, with strings.
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, 50 + side * 8, 86);
@@ -393,7 +386,7 @@ void Emblems::Lyre(const Painter& p, double cx, double cy, double size) {
 void Emblems::Phoenix(const Painter& p, double cx, double cy, double size) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
-    Box(cr, cx, cy, size);
+    p.UnitBox(cx, cy, size);
     // Flames below, the bird rising with spread wings.
     for (int i = 0; i < 5; ++i) {
         const double x = 22 + i * 14;

@@ -312,6 +312,12 @@ void Painter::Leaf(double cx, double cy, double length, double angle, const Rgb&
     cairo_stroke(cr);
 }
 
+void Painter::UnitBox(double cx, double cy, double size) const {
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, size / 100.0, size / 100.0);
+    cairo_translate(cr, -50, -50);
+}
+
 void Painter::Pearl(double cx, double cy, double r) const {
     Radial(cx - r * 0.3, cy - r * 0.35, 0, r * 1.3,
            {{0, Palette::White},

@@ -52,6 +52,9 @@ public:
     void Rose(double cx, double cy, double r, const Rgb& petal) const;
     void Leaf(double cx, double cy, double length, double angle, const Rgb& c) const;
     void Pearl(double cx, double cy, double r) const;
+    // Maps a 100 x 100 drawing box onto a size x size square centred on (cx, cy): emblems
+    // and pictures are drawn once in that box and placed at any size. Pair with save/restore.
+    void UnitBox(double cx, double cy, double size) const;
 
     void Font(FontId id, double size) const;
     double TextWidth(FontId id, double size, const std::string& text) const;

@@ -850,9 +850,7 @@ Canvas StoryDialogArt::Vignette(Picture picture) const {
     cairo_clip(cr);
     p.Glow(c, c - 4, kField * 0.8, Palette::Candle, 0.3);
     cairo_save(cr);
-    cairo_translate(cr, c, c);
-    cairo_scale(cr, 1.55, 1.55);
-    cairo_translate(cr, -50, -50);
+    p.UnitBox(c, c, 155);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (picture) {
         case Picture::Invitation:

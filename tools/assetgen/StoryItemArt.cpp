@@ -34,9 +34,7 @@ Canvas StoryItemArt::Item(int number, int size) const {
         p.Pearl(50 + std::cos(a) * 43, 50 + std::sin(a) * 43, 1.5);
     }
     cairo_save(cr);
-    cairo_translate(cr, 50, 50);
-    cairo_scale(cr, 0.7, 0.7);
-    cairo_translate(cr, -50, -50);
+    p.UnitBox(50, 50, 70);
     Keepsake(p, number);
     cairo_restore(cr);
     return canvas;
