@@ -50,17 +50,10 @@ void TTipArrow::StartFadeOut() {
 
 int TTipArrow::Logic() {
     _bounceCounter.Manage();
-    switch (StepTipFade(_fade, _fadeIn, _fadeLevel, _fadeInSpeed, _fadeOutSpeed, _timeLimit,
-                        _timeLimitCounter)) {
-        case TipFadeStep::FADED:
-            return 1;
-        case TipFadeStep::TIME_UP:
-            StartFadeOut();
-            break;
-        default:
-            break;
-    }
-    return 0;
+    const TipFadeStep step = StepTipFade(_fade, _fadeIn, _fadeLevel, _fadeInSpeed, _fadeOutSpeed,
+                                         _timeLimit, _timeLimitCounter);
+    if (step == TipFadeStep::TIME_UP) StartFadeOut();
+    return step == TipFadeStep::FADED ? 1 : 0;
 }
 
 float TTipArrow::DrawX() const {
