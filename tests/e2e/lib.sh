@@ -95,34 +95,31 @@ click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; }
 # Keys go through the X test extension to the focused window: events sent straight to a
 # window carry no modifier state, so Alt+Enter would arrive as a bare Enter.
 key() { xdotool windowfocus --sync "$WID" 2>/dev/null || true; xdotool key "$@"; }
+# click_until PATTERN WHY: clicks the window until the game prints a line matching PATTERN
+# (an extended regular expression), giving each click a second to take; fails with WHY.
+click_until() {
+  for _ in $(seq 1 10); do
+    wait_window  # full screen may have replaced the first window
+    click 300 300
+    for _ in $(seq 1 10); do
+      grep -qE "$1" "$WORK/game.out" && return 0
+      sleep 0.1
+    done
+  done
+  fail "$2"
+}
 # pass_splash: the maker's splash opens every start; a click cuts it short. A check that has
 # watched it to its end finds it over.
 pass_splash() {
   wait_output "Splash: shown data/quellborne.png" 30
-  for _ in $(seq 1 10); do
-    wait_window
-    click 300 300
-    for _ in $(seq 1 10); do
-      grep -qE "^Splash: (cut short|ended) data/quellborne.png" "$WORK/game.out" && return 0
-      sleep 0.1
-    done
-  done
-  fail "the splash was not cut short"
+  click_until "^Splash: (cut short|ended) data/quellborne.png" "the splash was not cut short"
 }
 # continue_past_loading: the loading screen waits for a click once everything is loaded. One
 # click, then the fade has time to reach the first screen before another.
 continue_past_loading() {
   pass_splash
   wait_output "Loading finished" 60
-  for _ in $(seq 1 10); do
-    wait_window  # full screen may have replaced the first window
-    click 300 300
-    for _ in $(seq 1 10); do
-      grep -qF "Screen started: " "$WORK/game.out" && return 0
-      sleep 0.1
-    done
-  done
-  fail "the loading screen did not continue on a click"
+  click_until "Screen started: " "the loading screen did not continue on a click"
 }
 screenshot() { import -window root "$1"; }
 # type_text TEXT: typed into the game's window.
