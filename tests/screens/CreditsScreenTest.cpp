@@ -18,11 +18,7 @@ class CreditsScreenTest : public PlayScreenTest {
 protected:
     void SetUp() override {
         PlayScreenTest::SetUp();
-        GameText.Read("gametext.txt");
-        ToolkitTextLookup = [](const std::string& key) { return GameText.FindString(key); };
-        SoundBank.Load("buttonclick");
-        SoundBank.Load("buttonMO");
-        Game->CurrentProfile = TProfile::Create("Tess");
+        UseMenuBasics();
         options.DefaultReturn = &title;
         options.CreditsScreen = &credits;
         credits.DefaultReturn = &options;
@@ -30,8 +26,6 @@ protected:
     void TearDown() override {
         credits.Kill();
         options.Kill();
-        ToolkitTextLookup = nullptr;
-        GameText.Clear();
         PlayScreenTest::TearDown();
     }
     // Entered from the options, as their Credits button does.

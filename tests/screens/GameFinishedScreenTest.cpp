@@ -23,11 +23,7 @@ class GameFinishedTest : public PlayScreenTest {
 protected:
     void SetUp() override {
         PlayScreenTest::SetUp();
-        GameText.Read("gametext.txt");
-        ToolkitTextLookup = [](const std::string& key) { return GameText.FindString(key); };
-        SoundBank.Load("buttonclick");
-        SoundBank.Load("buttonMO");
-        Game->CurrentProfile = TProfile::Create("Tess");
+        UseMenuBasics();
         Game->MaxLevels = 20;
         events.WireAll();
         events.onUnlockAchievement = [this](const std::string& n) { achievements.push_back(n); };
@@ -35,8 +31,6 @@ protected:
     }
     void TearDown() override {
         finished.Kill();
-        ToolkitTextLookup = nullptr;
-        GameText.Clear();
         PlayScreenTest::TearDown();
     }
     void Show() {

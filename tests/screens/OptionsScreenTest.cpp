@@ -19,19 +19,13 @@ class OptionsScreenTest : public PlayScreenTest {
 protected:
     void SetUp() override {
         PlayScreenTest::SetUp();
-        GameText.Read("gametext.txt");
-        ToolkitTextLookup = [](const std::string& key) { return GameText.FindString(key); };
-        SoundBank.Load("buttonclick");
-        SoundBank.Load("buttonMO");
-        Game->CurrentProfile = TProfile::Create("Tess");
+        UseMenuBasics();
         options.DefaultReturn = &title;
         instructions.DefaultReturn = &title;
     }
     void TearDown() override {
         options.Kill();
         instructions.Kill();
-        ToolkitTextLookup = nullptr;
-        GameText.Clear();
         PlayScreenTest::TearDown();
     }
     void Open(TScreen& s) {

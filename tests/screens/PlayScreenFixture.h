@@ -8,7 +8,10 @@
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"
+#include "framework/TGameText.h"
+#include "framework/TProfile.h"
 #include "framework/TRandom.h"
+#include "framework/TSoundBank.h"
 #include "progression/ProgressionModule.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
@@ -43,9 +46,21 @@ protected:
     void TearDown() override {
         screen.reset();
         ResetProgressionModule();
+        ToolkitTextLookup = nullptr;
+        GameText.Clear();
         ToolkitSoundPlayer = nullptr;
         FatalMissingAssets = 1;
         ShippedDataTest::TearDown();
+    }
+
+    // What a menu screen needs beyond the play screen: the shipped words, the buttons'
+    // sounds and a player's profile.
+    void UseMenuBasics() {
+        GameText.Read("gametext.txt");
+        ToolkitTextLookup = [](const std::string& key) { return GameText.FindString(key); };
+        SoundBank.Load("buttonclick");
+        SoundBank.Load("buttonMO");
+        Game->CurrentProfile = TProfile::Create("Tess");
     }
 
     static constexpr int OPEN_ROW = 7;
