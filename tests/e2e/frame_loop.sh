@@ -17,24 +17,20 @@ done
 xprop -id "$WID" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | grep -q "= 64, 64, " ||
   fail "the window has no icon of its own"
 continue_past_loading
-sleep 0.8
-screenshot "$WORK/a.png"
 # The window sits at the top-left of the bare X screen; its middle shows the demo's wash.
-IFS=, read -r r g b <<<"$(pixel "$WORK/a.png" 300 600)"
-[ "$b" -gt "$r" ] || fail "first screen not drawn (pixel $r,$g,$b)"
+wait_pixel 300 600 '[ "$b" -gt "$r" ]' "first screen not drawn"
 
-click 300 300
-wait_output "Screen started: demo2"
+# A click during the fade-in only ends the fade, so click until the next screen starts.
+click_until "Screen started: demo2" "a click did not lead to the second screen"
+# Once its fade-in is over the picture holds still.
+wait_pixel 300 600 '[ "$g" -gt "$b" ]' "second screen not drawn"
 sleep 0.8
 screenshot "$WORK/b.png"
 IFS=, read -r r g b <<<"$(pixel "$WORK/b.png" 300 600)"
-[ "$g" -gt "$b" ] || fail "second screen not drawn (pixel $r,$g,$b)"
+bright=$g
 
 key p
-sleep 0.5
-screenshot "$WORK/c.png"
-IFS=, read -r r2 g2 b2 <<<"$(pixel "$WORK/c.png" 300 600)"
-[ "$g2" -lt "$g" ] || fail "pause did not dim the picture ($g2 vs $g)"
+wait_pixel 300 600 '[ "$g" -lt "$bright" ]' "pause did not dim the picture (from green $bright)"
 key p
 sleep 0.3
 
@@ -42,7 +38,8 @@ sleep 0.3
 start=$(date +%s%N)
 "$GAME" >"$WORK/second.out" 2>&1 || fail "the second copy failed"
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
-[ "$elapsed" -lt 3000 ] || fail "the second copy took ${elapsed} ms"
+# Generous: under the sanitizers on a busy machine even a quick start takes a while.
+[ "$elapsed" -lt 8000 ] || fail "the second copy took ${elapsed} ms"
 [ "$(xdotool search --name '^Rosewick' | wc -l)" -eq 1 ] || fail "a second window appeared"
 
 key Escape

@@ -249,3 +249,17 @@ leave_from_title() {
 
 # pixel FILE X Y: "r,g,b" of one pixel of a PNG.
 pixel() { /usr/bin/convert "$1" -format "%[fx:int(255*u.p{$2,$3}.r)],%[fx:int(255*u.p{$2,$3}.g)],%[fx:int(255*u.p{$2,$3}.b)]" info:; }
+
+# wait_pixel X Y TEST WHY [SECONDS]: screenshots until the pixel at X,Y (read into r, g, b)
+# passes TEST, a shell condition such as '[ "$b" -gt "$r" ]'; a loaded machine may take a
+# while to reach the picture a fade ends on. Fails with WHY and the last pixel.
+wait_pixel() {
+  local x=$1 y=$2 test=$3 why=$4 limit=${5:-8}
+  for _ in $(seq 1 $((limit * 4))); do
+    screenshot "$WORK/wait_pixel.png"
+    IFS=, read -r r g b <<<"$(pixel "$WORK/wait_pixel.png" "$x" "$y")"
+    eval "$test" && return 0
+    sleep 0.25
+  done
+  fail "$why (pixel $r,$g,$b)"
+}
