@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -103,34 +104,35 @@ struct Graphics::Impl {
     double nextFrame = 0;
 
     // Real pixels per virtual unit.
-    float RatioX(const Graphics& g) const { return outW / g.virtualW; }
-    float RatioY(const Graphics& g) const { return outH / g.virtualH; }
+    float RatioX(const State& g) const { return outW / g.virtualW; }
+    float RatioY(const State& g) const { return outH / g.virtualH; }
 
     // Picks up a change of the output size (a resized window) before drawing: the ratios
     // and the clip rectangle in real pixels depend on it.
-    void Refresh(const Graphics& g) {
+    void Refresh(const State& g) {
         int w = 0, h = 0;
         if (renderer) SDL_GetRendererOutputSize(renderer.get(), &w, &h);
         if (w != outW || h != outH) {
             outW = w;
             outH = h;
             ApplyClip(g);
+            clipKnown = false;
         }
     }
 
-    SDL_FPoint ToReal(const Graphics& g, float x, float y) const {
+    SDL_FPoint ToReal(const State& g, float x, float y) const {
         return {(x + g.originX) * RatioX(g), (y + g.originY) * RatioY(g)};
     }
 
     // A point given relative to the anchor (x, y), after the current scale and rotation.
-    SDL_FPoint Transform(const Graphics& g, float x, float y, float u, float v) const {
+    SDL_FPoint Transform(const State& g, float x, float y, float u, float v) const {
         float su = u * g.scaleX, sv = v * g.scaleY;
         float angle = g.rotation * PI / 180.0f;
         float c = std::cos(angle), s = std::sin(angle);
         return ToReal(g, x + su * c - sv * s, y + su * s + sv * c);
     }
 
-    SDL_Rect ClipRect(const Graphics& g) const {
+    SDL_Rect ClipRect(const State& g) const {
         float rx = RatioX(g), ry = RatioY(g);
         int x0 = static_cast<int>(std::lround(g.viewX * rx));
         int y0 = static_cast<int>(std::lround(g.viewY * ry));
@@ -139,12 +141,12 @@ struct Graphics::Impl {
         return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
 
-    bool ViewportIsWhole(const Graphics& g) const {
+    bool ViewportIsWhole(const State& g) const {
         SDL_Rect clip = ClipRect(g);
         return clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= outW && clip.y + clip.h >= outH;
     }
 
-    void ApplyClip(const Graphics& g) const {
+    void ApplyClip(const State& g) const {
         if (!renderer) return;
         if (ViewportIsWhole(g)) {
             SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -154,20 +156,20 @@ struct Graphics::Impl {
         }
     }
 
-    void SetDrawColour(const Graphics& g) const {
+    void SetDrawColour(const State& g) const {
         SDL_SetRenderDrawColor(renderer.get(), ClampByte(g.colorR), ClampByte(g.colorG),
                                ClampByte(g.colorB), ToByte(g.alpha));
         SDL_SetRenderDrawBlendMode(renderer.get(), ToSdl(g.blend));
     }
 
-    SDL_Texture* Texture(const Graphics& g, Image& image, int frame) const {
+    SDL_Texture* Texture(unsigned generation, Image& image, int frame) const {
         if (!renderer || frame < 0 || frame >= image.Frames()) return nullptr;
         auto& textures = image.textures;
-        if (!textures || !textures->ValidFor(renderer, g.generation)) {
+        if (!textures || !textures->ValidFor(renderer, generation)) {
             // A stale set belongs to a renderer that is gone; dropping it frees nothing twice.
             textures = std::make_unique<Image::Textures>();
             textures->renderer = renderer;
-            textures->generation = g.generation;
+            textures->generation = generation;
             textures->frames.resize(static_cast<size_t>(image.Frames()));
             textures->opaque.assign(static_cast<size_t>(image.Frames()), false);
             static uint64_t nextId = 0;
@@ -202,7 +204,7 @@ struct Graphics::Impl {
 
     // The frame the software renderer draws into, when it is one our sprites can go to; the
     // renderer's queued draws are done first so ours land on top of them.
-    bool SoftwareTarget(const Graphics& g, Sprite::Target& target) const {
+    bool SoftwareTarget(const State& g, Sprite::Target& target) const {
         SDL_Surface* surface = SDL_GetWindowSurface(window.get());
         if (!surface || !surface->pixels || SDL_MUSTLOCK(surface) || surface->w != outW ||
             surface->h != outH ||
@@ -233,8 +235,8 @@ struct Graphics::Impl {
     }
 
     // The software path of DrawTexture; false when the draw is left to SDL.
-    bool DrawSoftware(const Graphics& g, const Image& image, int frame, const SDL_Rect& src,
-                      float ax, float ay, bool flipX, bool flipY, SDL_FPoint centre, SDL_FPoint at,
+    bool DrawSoftware(const State& g, const Image& image, int frame, const SDL_Rect& src, float ax,
+                      float ay, bool flipX, bool flipY, SDL_FPoint centre, SDL_FPoint at,
                       const SDL_FRect& dst, SDL_BlendMode blend, Uint8 alpha) {
         const bool tinted = g.colorR < 255 || g.colorG < 255 || g.colorB < 255;
         const bool scaled = static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h;
@@ -288,7 +290,7 @@ struct Graphics::Impl {
     // Draws the source rectangle of a texture so that the point (handleX, handleY), in source
     // pixels from the rectangle's corner, lands on (x, y); kx, ky scale the source pixels
     // (negative flips) and the current rotation turns it around that point.
-    void DrawTexture(const Graphics& g, const Image& image, int frame, SDL_Texture* texture,
+    void DrawTexture(const State& g, const Image& image, int frame, SDL_Texture* texture,
                      const SDL_Rect& src, float handleX, float handleY, float x, float y, float kx,
                      float ky) {
         if (!texture || src.w <= 0 || src.h <= 0 || kx == 0 || ky == 0) return;
@@ -329,9 +331,8 @@ struct Graphics::Impl {
         }
     }
 
-    void DrawTexturedQuad(const Graphics& g, SDL_Texture* texture, const SDL_Rect& src,
-                          float handleX, float handleY, float x, float y, float kx,
-                          float ky) const {
+    void DrawTexturedQuad(const State& g, SDL_Texture* texture, const SDL_Rect& src, float handleX,
+                          float handleY, float x, float y, float kx, float ky) const {
         int texW = 0, texH = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
         if (texW <= 0 || texH <= 0) return;
@@ -361,16 +362,224 @@ struct Graphics::Impl {
                std::string(info.name) != "software";
     }
 
-    void Pace() {
+    // Sleeps until the next frame's time, period milliseconds after the last.
+    void Pace(double period = PACED_FRAME_MS) {
         double now = Clock::MillisecsPrecise();
         if (nextFrame > now) {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(nextFrame - now));
             now = nextFrame;
         }
         // After a long stall start afresh rather than rushing frames to catch up.
-        nextFrame = (nextFrame < now - PACED_FRAME_MS ? now : nextFrame) + PACED_FRAME_MS;
+        nextFrame = (nextFrame < now - period ? now : nextFrame) + period;
+    }
+
+    // One draw of the frame, kept until the frame is shown.
+    struct Command {
+        enum class Op : uint8_t { Cls, Image, ImageRect, SubImageRect, Rect, Oval, Line, Text };
+        Op op = Op::Cls;
+        Image* image = nullptr;  // followed only while its frame is being drawn
+        uint64_t serial = 0;     // the image's, for telling frames apart
+        int frame = 0;
+        std::array<float, 10> v{};
+        std::string text;
+        State state;
+        bool operator==(const Command& o) const {
+            return op == o.op && serial == o.serial && frame == o.frame && v == o.v &&
+                   text == o.text && state == o.state;
+        }
+    };
+    std::vector<Command> pending;  // this frame's draws, in order
+    size_t drawn = 0;              // how many of them the renderer already has
+    std::vector<Command> shown;    // the draws of the picture the window shows
+    int shownW = -1, shownH = -1;
+    bool stale = true;  // the window's picture cannot be trusted
+    uint64_t framesDrawn = 0, framesUnchanged = 0;
+    State clipFor;  // the state the renderer's clip rectangle was set for
+    bool clipKnown = false;
+
+    Command& Add(Command::Op op, const State& g) {
+        Command& c = pending.emplace_back();
+        c.op = op;
+        c.state = g;
+        return c;
+    }
+    Command& AddImage(Command::Op op, const State& g, Image& image, int frame) {
+        Command& c = Add(op, g);
+        c.image = &image;
+        c.serial = image.serial;
+        c.frame = frame;
+        return c;
+    }
+
+    void Execute(const Command& c, unsigned generation) {
+        const State& g = c.state;
+        const bool sameClip = clipKnown && g.virtualW == clipFor.virtualW &&
+                              g.virtualH == clipFor.virtualH && g.viewX == clipFor.viewX &&
+                              g.viewY == clipFor.viewY && g.viewW == clipFor.viewW &&
+                              g.viewH == clipFor.viewH;
+        if (!sameClip) {
+            ApplyClip(g);
+            clipFor = g;
+            clipKnown = true;
+        }
+        switch (c.op) {
+            case Command::Op::Cls:
+                ExecuteCls(g, c.v);
+                return;
+            case Command::Op::Image:
+            case Command::Op::ImageRect:
+            case Command::Op::SubImageRect:
+                ExecuteImage(c, generation);
+                return;
+            case Command::Op::Rect:
+                ExecuteRect(g, c.v[0], c.v[1], c.v[2], c.v[3]);
+                return;
+            case Command::Op::Oval:
+                ExecuteOval(g, c.v[0], c.v[1], c.v[2], c.v[3]);
+                return;
+            case Command::Op::Line:
+                ExecuteLine(g, c.v[0], c.v[1], c.v[2], c.v[3]);
+                return;
+            case Command::Op::Text:
+                ExecuteText(g, c.text, c.v[0], c.v[1], generation);
+                return;
+        }
+    }
+
+    // Everything collected so far goes to the renderer.
+    void Flush(const Graphics& graphics) {
+        if (!renderer) {
+            pending.clear();
+            drawn = 0;
+            return;
+        }
+        if (drawn < pending.size()) Refresh(graphics.state);
+        for (; drawn < pending.size(); ++drawn) Execute(pending[drawn], graphics.generation);
+    }
+
+    void ExecuteCls(const State& g, const std::array<float, 10>& v) {
+        SDL_Renderer* r = renderer.get();
+        SDL_SetRenderDrawColor(r, ClampByte(static_cast<int>(v[0])),
+                               ClampByte(static_cast<int>(v[1])), ClampByte(static_cast<int>(v[2])),
+                               255);
+        if (ViewportIsWhole(g)) {
+            SDL_RenderClear(r);
+        } else {
+            // SDL_RenderClear ignores the clip rectangle; the viewport must stay untouched outside.
+            SDL_Rect clip = ClipRect(g);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(r, &clip);
+        }
+    }
+
+    void ExecuteImage(const Command& c, unsigned generation) {
+        const State& g = c.state;
+        Image& image = *c.image;
+        SDL_Texture* texture = Texture(generation, image, c.frame);
+        if (!texture) return;
+        const Pixmap& pixels = image.FramePixels(c.frame);
+        const auto& v = c.v;
+        if (c.op == Command::Op::Image) {
+            SDL_Rect src{0, 0, pixels.Width(), pixels.Height()};
+            DrawTexture(g, image, c.frame, texture, src, v[2], v[3], v[0], v[1], g.scaleX,
+                        g.scaleY);
+        } else if (c.op == Command::Op::ImageRect) {
+            SDL_Rect src{0, 0, pixels.Width(), pixels.Height()};
+            DrawTexture(g, image, c.frame, texture, src, v[4], v[5], v[0], v[1],
+                        g.scaleX * v[2] / src.w, g.scaleY * v[3] / src.h);
+        } else {
+            if (v[6] <= 0 || v[7] <= 0) return;
+            SDL_Rect src{static_cast<int>(v[4]), static_cast<int>(v[5]), static_cast<int>(v[6]),
+                         static_cast<int>(v[7])};
+            DrawTexture(g, image, c.frame, texture, src, v[8] - v[4], v[9] - v[5], v[0], v[1],
+                        g.scaleX * v[2] / src.w, g.scaleY * v[3] / src.h);
+        }
+    }
+
+    void ExecuteRect(const State& g, float x, float y, float w, float h) {
+        SDL_Renderer* r = renderer.get();
+        SetDrawColour(g);
+        if (g.rotation == 0) {
+            SDL_FPoint a = ToReal(g, x, y);
+            SDL_FPoint b = ToReal(g, x + w * g.scaleX, y + h * g.scaleY);
+            SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                           std::fabs(b.y - a.y)};
+            SDL_RenderFillRectF(r, &rect);
+            return;
+        }
+        SDL_Color colour{ClampByte(g.colorR), ClampByte(g.colorG), ClampByte(g.colorB),
+                         ToByte(g.alpha)};
+        const float corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i) {
+            vertices[i] = {Transform(g, x, y, corners[i][0], corners[i][1]), colour, {0, 0}};
+        }
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(r, nullptr, vertices, 4, indices, 6);
+    }
+
+    void ExecuteOval(const State& g, float x, float y, float w, float h) {
+        if (w == 0 || h == 0) return;
+        SetDrawColour(g);
+        SDL_Color colour{ClampByte(g.colorR), ClampByte(g.colorG), ClampByte(g.colorB),
+                         ToByte(g.alpha)};
+        // Enough rim points that no edge is longer than a few real pixels.
+        float realSize = std::fabs(w * g.scaleX) * RatioX(g) + std::fabs(h * g.scaleY) * RatioY(g);
+        const int segments = std::clamp(static_cast<int>(realSize), 12, 256);
+        std::vector<SDL_Vertex> vertices;
+        vertices.reserve(static_cast<size_t>(segments) + 1);
+        const float rx = w / 2, ry = h / 2;
+        vertices.push_back({Transform(g, x, y, rx, ry), colour, {0, 0}});
+        for (int i = 0; i < segments; ++i) {
+            float angle = 2 * PI * i / segments;
+            vertices.push_back(
+                {Transform(g, x, y, rx + rx * std::cos(angle), ry + ry * std::sin(angle)),
+                 colour,
+                 {0, 0}});
+        }
+        std::vector<int> indices;
+        indices.reserve(static_cast<size_t>(segments) * 3);
+        for (int i = 0; i < segments; ++i) {
+            indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % segments});
+        }
+        SDL_RenderGeometry(renderer.get(), nullptr, vertices.data(),
+                           static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+
+    void ExecuteLine(const State& g, float x1, float y1, float x2, float y2) {
+        SetDrawColour(g);
+        SDL_FPoint a = Transform(g, x1, y1, 0, 0);
+        SDL_FPoint b = Transform(g, x1, y1, x2 - x1, y2 - y1);
+        SDL_RenderDrawLineF(renderer.get(), a.x, a.y, b.x, b.y);
+    }
+
+    void ExecuteText(const State& g, const std::string& text, float x, float y,
+                     unsigned generation) {
+        if (!font) font = Image::FromPixmap(ImageFont::Atlas(), 0);
+        SDL_Texture* texture = Texture(generation, *font, 0);
+        if (!texture) return;
+        const int cw = ImageFont::CellWidth(), ch = ImageFont::CellHeight();
+        int column = 0, line = 0;
+        for (int glyph : ImageFont::Glyphs(text)) {
+            if (glyph == ImageFont::LINE_BREAK) {
+                column = 0;
+                ++line;
+                continue;
+            }
+            // Each glyph hangs off the text's start, so scale and rotation act on the whole text.
+            SDL_Rect src{glyph * cw, 0, cw, ch};
+            DrawTexture(g, *font, 0, texture, src, -static_cast<float>(column * cw),
+                        -static_cast<float>(line * ch), x, y, g.scaleX, g.scaleY);
+            ++column;
+        }
     }
 };
+
+namespace {
+Graphics* openGraphics = nullptr;  // the one open context, if any
+bool redrawRequested = false;
+}  // namespace
 
 Graphics::Graphics() : impl(std::make_unique<Impl>()) {}
 
@@ -477,7 +686,11 @@ bool Graphics::Open(const ContextSettings& wanted, std::string& error) {
     settings = wanted;
     ++generation;
     impl->outW = impl->outH = -1;  // forces the clip rectangle onto the new renderer
-    impl->Refresh(*this);
+    impl->Refresh(state);
+    impl->clipKnown = false;
+    impl->stale = true;
+    impl->framesDrawn = impl->framesUnchanged = 0;
+    openGraphics = this;
     SDL_SetRenderDrawColor(made, ClampByte(impl->clsR), ClampByte(impl->clsG),
                            ClampByte(impl->clsB), 255);
     SDL_RenderClear(made);
@@ -486,6 +699,12 @@ bool Graphics::Open(const ContextSettings& wanted, std::string& error) {
 
 void Graphics::Close() {
     if (!impl) return;
+    if (openGraphics == this) openGraphics = nullptr;
+    // Draws not yet done belong to the renderer going away.
+    impl->pending.clear();
+    impl->shown.clear();
+    impl->drawn = 0;
+    impl->clipKnown = false;
     // The font's textures go while their renderer lives; then the renderer (which frees any
     // texture still alive), then the window.
     impl->font.reset();
@@ -576,34 +795,32 @@ void Graphics::MovePointer(int x, int y) {
 
 void Graphics::SetVirtualResolution(float width, float height) {
     if (width <= 0 || height <= 0) return;
-    virtualW = width;
-    virtualH = height;
-    impl->ApplyClip(*this);
+    state.virtualW = width;
+    state.virtualH = height;
 }
 
 void Graphics::SetViewport(int x, int y, int w, int h) {
-    viewX = x;
-    viewY = y;
-    viewW = w;
-    viewH = h;
-    impl->ApplyClip(*this);
+    state.viewX = x;
+    state.viewY = y;
+    state.viewW = w;
+    state.viewH = h;
 }
 
 void Graphics::GetViewport(int& x, int& y, int& w, int& h) const {
-    x = viewX;
-    y = viewY;
-    w = viewW;
-    h = viewH;
+    x = state.viewX;
+    y = state.viewY;
+    w = state.viewW;
+    h = state.viewH;
 }
 
 void Graphics::SetOrigin(float x, float y) {
-    originX = x;
-    originY = y;
+    state.originX = x;
+    state.originY = y;
 }
 
 void Graphics::GetOrigin(float& x, float& y) const {
-    x = originX;
-    y = originY;
+    x = state.originX;
+    y = state.originY;
 }
 
 void Graphics::SetClsColor(int r, int g, int b) {
@@ -619,19 +836,10 @@ void Graphics::GetClsColor(int& r, int& g, int& b) const {
 }
 
 void Graphics::Cls() {
-    impl->Refresh(*this);
-    SDL_Renderer* renderer = impl->renderer.get();
-    if (!renderer) return;
-    SDL_SetRenderDrawColor(renderer, ClampByte(impl->clsR), ClampByte(impl->clsG),
-                           ClampByte(impl->clsB), 255);
-    if (impl->ViewportIsWhole(*this)) {
-        SDL_RenderClear(renderer);
-    } else {
-        // SDL_RenderClear ignores the clip rectangle; the viewport must stay untouched outside.
-        SDL_Rect clip = impl->ClipRect(*this);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &clip);
-    }
+    if (!impl->renderer) return;
+    auto& c = impl->Add(Impl::Command::Op::Cls, state);
+    c.v = {static_cast<float>(impl->clsR), static_cast<float>(impl->clsG),
+           static_cast<float>(impl->clsB)};
 }
 
 void Graphics::Flip(int sync) {
@@ -643,44 +851,95 @@ void Graphics::Flip(int sync) {
         if (!wanted) SDL_RenderSetVSync(renderer, 0);
         impl->vsync = wanted;
     }
+    if (redrawRequested) {
+        redrawRequested = false;
+        impl->stale = true;
+    }
+    impl->Refresh(state);
+    const bool unchanged = !impl->stale && impl->drawn == 0 && impl->shownW == impl->outW &&
+                           impl->shownH == impl->outH && impl->pending == impl->shown;
+    if (unchanged) {
+        // The window already shows this picture; only the frame's time passes.
+        impl->pending.clear();
+        ++impl->framesUnchanged;
+        impl->Pace();
+        return;
+    }
+    impl->Flush(*this);
     SDL_RenderPresent(renderer);
     if (impl->transformed) impl->transformed->EndFrame();
-    // Timer pacing, also standing in for a vertical blank the renderer cannot wait for.
-    if (sync == -1 || (sync == 1 && !impl->hardVsync)) impl->Pace();
+    impl->shown.swap(impl->pending);
+    impl->pending.clear();
+    impl->drawn = 0;
+    impl->shownW = impl->outW;
+    impl->shownH = impl->outH;
+    impl->stale = false;
+    ++impl->framesDrawn;
+    // Timer pacing stands in for a vertical blank the renderer cannot wait for, and for one
+    // that does not hold the present back (a virtual display); a little under a frame then,
+    // so a real blank is never missed.
+    if (sync == -1 || (sync == 1 && !impl->hardVsync)) {
+        impl->Pace();
+    } else if (sync == 1) {
+        impl->Pace(PACED_FRAME_MS * 0.9);
+    }
+}
+
+void Graphics::RequestRedraw() {
+    redrawRequested = true;
+}
+
+uint64_t Graphics::FramesDrawn() const {
+    return impl->framesDrawn;
+}
+
+uint64_t Graphics::FramesUnchanged() const {
+    return impl->framesUnchanged;
+}
+
+void Graphics::ImageGone(const Image& image) {
+    if (!openGraphics) return;
+    Impl& impl = *openGraphics->impl;
+    for (size_t i = impl.drawn; i < impl.pending.size(); ++i) {
+        if (impl.pending[i].image == &image) {
+            impl.Flush(*openGraphics);
+            break;
+        }
+    }
 }
 
 void Graphics::SetColor(int r, int g, int b) {
-    colorR = r;
-    colorG = g;
-    colorB = b;
+    state.colorR = r;
+    state.colorG = g;
+    state.colorB = b;
 }
 
 void Graphics::GetColor(int& r, int& g, int& b) const {
-    r = colorR;
-    g = colorG;
-    b = colorB;
+    r = state.colorR;
+    g = state.colorG;
+    b = state.colorB;
 }
 
 void Graphics::SetAlpha(float a) {
-    alpha = a;
+    state.alpha = a;
 }
 
 void Graphics::SetScale(float x, float y) {
-    scaleX = x;
-    scaleY = y;
+    state.scaleX = x;
+    state.scaleY = y;
 }
 
 void Graphics::GetScale(float& x, float& y) const {
-    x = scaleX;
-    y = scaleY;
+    x = state.scaleX;
+    y = state.scaleY;
 }
 
 void Graphics::SetRotation(float degrees) {
-    rotation = degrees;
+    state.rotation = degrees;
 }
 
 void Graphics::SetBlend(BlendMode mode) {
-    blend = mode;
+    state.blend = mode;
 }
 
 void Graphics::ResetState() {
@@ -692,121 +951,48 @@ void Graphics::ResetState() {
 }
 
 void Graphics::Upload(Image& image) {
-    for (int f = 0; f < image.Frames(); ++f) impl->Texture(*this, image, f);
+    for (int f = 0; f < image.Frames(); ++f) impl->Texture(generation, image, f);
 }
 
 void Graphics::DrawImage(Image& image, float x, float y, int frame) {
-    impl->Refresh(*this);
-    SDL_Texture* texture = impl->Texture(*this, image, frame);
-    if (!texture) return;
-    SDL_Rect src{0, 0, image.FramePixels(frame).Width(), image.FramePixels(frame).Height()};
-    impl->DrawTexture(*this, image, frame, texture, src, image.HandleX(), image.HandleY(), x, y,
-                      scaleX, scaleY);
+    if (!impl->renderer || frame < 0 || frame >= image.Frames()) return;
+    auto& c = impl->AddImage(Impl::Command::Op::Image, state, image, frame);
+    c.v = {x, y, image.HandleX(), image.HandleY()};
 }
 
 void Graphics::DrawImageRect(Image& image, float x, float y, float w, float h, int frame) {
-    impl->Refresh(*this);
-    SDL_Texture* texture = impl->Texture(*this, image, frame);
-    if (!texture) return;
-    SDL_Rect src{0, 0, image.FramePixels(frame).Width(), image.FramePixels(frame).Height()};
-    impl->DrawTexture(*this, image, frame, texture, src, image.HandleX(), image.HandleY(), x, y,
-                      scaleX * w / src.w, scaleY * h / src.h);
+    if (!impl->renderer || frame < 0 || frame >= image.Frames()) return;
+    auto& c = impl->AddImage(Impl::Command::Op::ImageRect, state, image, frame);
+    c.v = {x, y, w, h, image.HandleX(), image.HandleY()};
 }
 
 void Graphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx,
                                 float sy, float sw, float sh, int frame) {
-    impl->Refresh(*this);
-    SDL_Texture* texture = impl->Texture(*this, image, frame);
-    if (!texture || sw <= 0 || sh <= 0) return;
-    SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sw),
-                 static_cast<int>(sh)};
-    impl->DrawTexture(*this, image, frame, texture, src, image.HandleX() - sx, image.HandleY() - sy,
-                      x, y, scaleX * w / src.w, scaleY * h / src.h);
+    if (!impl->renderer || frame < 0 || frame >= image.Frames() || sw <= 0 || sh <= 0) return;
+    auto& c = impl->AddImage(Impl::Command::Op::SubImageRect, state, image, frame);
+    c.v = {x, y, w, h, sx, sy, sw, sh, image.HandleX(), image.HandleY()};
 }
 
 void Graphics::DrawRect(float x, float y, float w, float h) {
-    impl->Refresh(*this);
-    SDL_Renderer* renderer = impl->renderer.get();
-    if (!renderer) return;
-    impl->SetDrawColour(*this);
-    if (rotation == 0) {
-        SDL_FPoint a = impl->ToReal(*this, x, y);
-        SDL_FPoint b = impl->ToReal(*this, x + w * scaleX, y + h * scaleY);
-        SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
-                       std::fabs(b.y - a.y)};
-        SDL_RenderFillRectF(renderer, &rect);
-        return;
-    }
-    SDL_Color colour{ClampByte(colorR), ClampByte(colorG), ClampByte(colorB), ToByte(alpha)};
-    const float corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        vertices[i] = {impl->Transform(*this, x, y, corners[i][0], corners[i][1]), colour, {0, 0}};
-    }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, nullptr, vertices, 4, indices, 6);
+    if (!impl->renderer) return;
+    impl->Add(Impl::Command::Op::Rect, state).v = {x, y, w, h};
 }
 
 void Graphics::DrawOval(float x, float y, float w, float h) {
-    impl->Refresh(*this);
-    SDL_Renderer* renderer = impl->renderer.get();
-    if (!renderer || w == 0 || h == 0) return;
-    impl->SetDrawColour(*this);
-    SDL_Color colour{ClampByte(colorR), ClampByte(colorG), ClampByte(colorB), ToByte(alpha)};
-    // Enough rim points that no edge is longer than a few real pixels.
-    float realSize =
-        std::fabs(w * scaleX) * impl->RatioX(*this) + std::fabs(h * scaleY) * impl->RatioY(*this);
-    const int segments = std::clamp(static_cast<int>(realSize), 12, 256);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(static_cast<size_t>(segments) + 1);
-    const float rx = w / 2, ry = h / 2;
-    vertices.push_back({impl->Transform(*this, x, y, rx, ry), colour, {0, 0}});
-    for (int i = 0; i < segments; ++i) {
-        float angle = 2 * PI * i / segments;
-        vertices.push_back(
-            {impl->Transform(*this, x, y, rx + rx * std::cos(angle), ry + ry * std::sin(angle)),
-             colour,
-             {0, 0}});
-    }
-    std::vector<int> indices;
-    indices.reserve(static_cast<size_t>(segments) * 3);
-    for (int i = 0; i < segments; ++i) {
-        indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % segments});
-    }
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    if (!impl->renderer || w == 0 || h == 0) return;
+    impl->Add(Impl::Command::Op::Oval, state).v = {x, y, w, h};
 }
 
 void Graphics::DrawLine(float x1, float y1, float x2, float y2) {
-    impl->Refresh(*this);
-    SDL_Renderer* renderer = impl->renderer.get();
-    if (!renderer) return;
-    impl->SetDrawColour(*this);
-    SDL_FPoint a = impl->Transform(*this, x1, y1, 0, 0);
-    SDL_FPoint b = impl->Transform(*this, x1, y1, x2 - x1, y2 - y1);
-    SDL_RenderDrawLineF(renderer, a.x, a.y, b.x, b.y);
+    if (!impl->renderer) return;
+    impl->Add(Impl::Command::Op::Line, state).v = {x1, y1, x2, y2};
 }
 
 void Graphics::DrawText(const std::string& text, float x, float y) {
-    impl->Refresh(*this);
     if (!impl->renderer) return;
-    if (!impl->font) impl->font = Image::FromPixmap(ImageFont::Atlas(), 0);
-    SDL_Texture* texture = impl->Texture(*this, *impl->font, 0);
-    if (!texture) return;
-    const int cw = ImageFont::CellWidth(), ch = ImageFont::CellHeight();
-    int column = 0, line = 0;
-    for (int glyph : ImageFont::Glyphs(text)) {
-        if (glyph == ImageFont::LINE_BREAK) {
-            column = 0;
-            ++line;
-            continue;
-        }
-        // Each glyph hangs off the text's start, so scale and rotation act on the whole text.
-        SDL_Rect src{glyph * cw, 0, cw, ch};
-        impl->DrawTexture(*this, *impl->font, 0, texture, src, -static_cast<float>(column * cw),
-                          -static_cast<float>(line * ch), x, y, scaleX, scaleY);
-        ++column;
-    }
+    auto& c = impl->Add(Impl::Command::Op::Text, state);
+    c.v = {x, y};
+    c.text = text;
 }
 
 int Graphics::TextWidth(const std::string& text) {
@@ -826,6 +1012,8 @@ int Graphics::TextHeight(const std::string& text) {
 Pixmap Graphics::Grab(int x, int y, int w, int h) const {
     SDL_Renderer* renderer = impl->renderer.get();
     if (!renderer) return {};
+    // What this frame drew so far is part of the picture.
+    impl->Flush(*this);
     const int outW = OutputWidth(), outH = OutputHeight();
     if (w < 0) w = outW - x;
     if (h < 0) h = outH - y;

@@ -85,8 +85,8 @@ public:
     // virtual numbers. These survive Open and Close. A stretched mapping (different ratios
     // across and down) is honoured by rotated drawing too.
     void SetVirtualResolution(float width, float height);
-    float VirtualWidth() const { return virtualW; }
-    float VirtualHeight() const { return virtualH; }
+    float VirtualWidth() const { return state.virtualW; }
+    float VirtualHeight() const { return state.virtualH; }
     void SetViewport(int x, int y, int w, int h);
     void GetViewport(int& x, int& y, int& w, int& h) const;
     void SetOrigin(float x, float y);
@@ -99,19 +99,27 @@ public:
     void Cls();
     // sync: 1 waits for the vertical blank, 0 does not, -1 paces to ~60 Hz by a timer.
     // A renderer that cannot wait for the blank is paced by the timer for 1 as well.
+    // Drawing is collected through the frame and done here: a frame that draws exactly what
+    // the window already shows is not drawn again, and waits for the next frame's time.
     void Flip(int sync);
+    // The window lost its picture (uncovered, restored, resized): the next frame is drawn
+    // even when nothing in it changed.
+    static void RequestRedraw();
+    // Frames drawn and frames left out as unchanged since the context opened.
+    uint64_t FramesDrawn() const;
+    uint64_t FramesUnchanged() const;
 
     // Drawing state.
     void SetColor(int r, int g, int b);
     void GetColor(int& r, int& g, int& b) const;
     void SetAlpha(float a);
-    float GetAlpha() const { return alpha; }
+    float GetAlpha() const { return state.alpha; }
     void SetScale(float x, float y);
     void GetScale(float& x, float& y) const;
     void SetRotation(float degrees);
-    float GetRotation() const { return rotation; }
+    float GetRotation() const { return state.rotation; }
     void SetBlend(BlendMode mode);
-    BlendMode GetBlend() const { return blend; }
+    BlendMode GetBlend() const { return state.blend; }
     // Scale 1, rotation 0, alpha 1, white, alpha blending. Masked draws as Alpha does.
     void ResetState();
 
@@ -143,19 +151,28 @@ public:
     Pixmap Grab(int x = 0, int y = 0, int w = -1, int h = -1) const;
 
 private:
+    friend class Image;
+    // An image about to go: anything of this frame that draws it is drawn now.
+    static void ImageGone(const Image& image);
+
+    // What a draw depends on besides its own arguments.
+    struct State {
+        float virtualW = 1024, virtualH = 768;
+        int viewX = 0, viewY = 0, viewW = 1024, viewH = 768;
+        float originX = 0, originY = 0;
+        int colorR = 255, colorG = 255, colorB = 255;
+        float alpha = 1.0f;
+        float scaleX = 1.0f, scaleY = 1.0f;
+        float rotation = 0;
+        BlendMode blend = BlendMode::Alpha;
+        bool operator==(const State&) const = default;
+    };
+
     struct Impl;
     std::unique_ptr<Impl> impl;
     ContextSettings settings;
     unsigned generation = 0;
-
-    float virtualW = 1024, virtualH = 768;
-    int viewX = 0, viewY = 0, viewW = 1024, viewH = 768;
-    float originX = 0, originY = 0;
-    int colorR = 255, colorG = 255, colorB = 255;
-    float alpha = 1.0f;
-    float scaleX = 1.0f, scaleY = 1.0f;
-    float rotation = 0;
-    BlendMode blend = BlendMode::Alpha;
+    State state;
 };
 
 }  // namespace platform

@@ -1,14 +1,19 @@
 #include "platform/Image.h"
 
+#include "platform/Graphics.h"
 #include "platform/ImageTextures.h"
 
 namespace platform {
 
 Image::Image(std::vector<Pixmap> frames, int flags) : frames(std::move(frames)), flags(flags) {
+    static uint64_t lastSerial = 0;
+    serial = ++lastSerial;
     if (flags & MID_HANDLE) MidHandle();
 }
 
-Image::~Image() = default;
+Image::~Image() {
+    Graphics::ImageGone(*this);
+}
 
 std::unique_ptr<Image> Image::Load(const std::string& path, int flags, std::string& error) {
     Pixmap pixmap;

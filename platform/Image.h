@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ private:
     float handleX = 0;
     float handleY = 0;
     std::unique_ptr<Textures> textures;
+    // Never given to another image, so a frame can tell whether it draws the same pictures.
+    uint64_t serial = 0;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Event.h"
+#include "platform/Graphics.h"
 #include "platform/Keys.h"
 
 namespace platform {
@@ -129,12 +130,18 @@ bool Translate(const SDL_Event& sdl, Event& event) {
             return true;
         case SDL_WINDOWEVENT:
             switch (sdl.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    // The window needs its picture again, changed or not.
+                    Graphics::RequestRedraw();
+                    return false;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
                     event.type = Event::Type::Suspend;
                     return true;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
+                    Graphics::RequestRedraw();
                     event.type = Event::Type::Resume;
                     return true;
                 case SDL_WINDOWEVENT_CLOSE:
@@ -144,6 +151,7 @@ bool Translate(const SDL_Event& sdl, Event& event) {
                     event = {Event::Type::WindowMoved, 0, sdl.window.data1, sdl.window.data2};
                     return true;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    Graphics::RequestRedraw();
                     event = {Event::Type::WindowResized, 0, sdl.window.data1, sdl.window.data2};
                     return true;
                 default:

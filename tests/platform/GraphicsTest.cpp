@@ -574,4 +574,89 @@ TEST_F(GraphicsTest, FlipMinusOnePacesFramesToAboutSixtyHertz) {
     EXPECT_GE(platform::Clock::MillisecsPrecise() - start, 5 * 1000.0 / 60 - 2);
 }
 
+// Draws the same small scene: a cleared frame with one square.
+void Scene(Graphics& g, Image& square, float x) {
+    g.ResetState();
+    g.Cls();
+    g.DrawImage(square, x, 10);
+}
+
+TEST_F(GraphicsTest, AFrameThatDrawsWhatTheWindowShowsIsNotDrawnAgain) {
+    Open(64, 48);
+    auto square = Image::FromPixmap(Solid(8, 8, {200, 40, 40}), 0);
+    g.Flip(0);
+    const uint64_t drawn = g.FramesDrawn();
+    Scene(g, *square, 10);
+    g.Flip(0);
+    EXPECT_EQ(g.FramesDrawn(), drawn + 1);
+    for (int i = 0; i < 3; ++i) {
+        Scene(g, *square, 10);
+        g.Flip(0);
+    }
+    EXPECT_EQ(g.FramesDrawn(), drawn + 1);
+    EXPECT_EQ(g.FramesUnchanged(), 3u);
+    // The window still shows the square.
+    EXPECT_TRUE(Near(At(g.Grab(), 12, 12), {200, 40, 40}));
+
+    struct Change {
+        const char* what;
+        void (*apply)(Graphics&, Image&);
+    };
+    const Change changes[] = {{"moved", [](Graphics& gr, Image& im) { Scene(gr, im, 11); }},
+                              {"tinted",
+                               [](Graphics& gr, Image& im) {
+                                   gr.ResetState();
+                                   gr.Cls();
+                                   gr.SetColor(100, 255, 255);
+                                   gr.DrawImage(im, 10, 10);
+                               }},
+                              {"a new picture in the same place",
+                               [](Graphics& gr, Image&) {
+                                   auto other = Image::FromPixmap(Solid(8, 8, {200, 40, 40}), 0);
+                                   Scene(gr, *other, 10);
+                               }},
+                              {"asked for again", [](Graphics& gr, Image& im) {
+                                   Graphics::RequestRedraw();
+                                   Scene(gr, im, 10);
+                               }}};
+    for (const Change& change : changes) {
+        Scene(g, *square, 10);
+        g.Flip(0);
+        const uint64_t before = g.FramesDrawn();
+        change.apply(g, *square);
+        g.Flip(0);
+        EXPECT_EQ(g.FramesDrawn(), before + 1) << change.what;
+    }
+}
+
+TEST_F(GraphicsTest, APictureFreedBeforeTheFrameEndsIsStillDrawn) {
+    Open(64, 48);
+    g.Flip(0);
+    g.Cls();
+    {
+        auto brief = Image::FromPixmap(Solid(8, 8, {40, 200, 40}), 0);
+        g.DrawImage(*brief, 20, 20);
+    }
+    auto after = Image::FromPixmap(Solid(8, 8, {40, 40, 200}), 0);
+    g.DrawImage(*after, 40, 20);
+    g.Flip(0);
+    const Pixmap shot = g.Grab();
+    EXPECT_TRUE(Near(At(shot, 23, 23), {40, 200, 40}));
+    EXPECT_TRUE(Near(At(shot, 43, 23), {40, 40, 200}));
+}
+
+TEST_F(GraphicsTest, AnUnchangedFrameStillWaitsForItsTime) {
+    Open(40, 30);
+    g.Flip(0);
+    const uint64_t unchanged = g.FramesUnchanged();
+    const double start = platform::Clock::MillisecsPrecise();
+    for (int i = 0; i < 6; ++i) {
+        g.Cls();
+        g.Flip(0);
+    }
+    EXPECT_EQ(g.FramesUnchanged(), unchanged + 6);
+    // Nothing to draw must not turn the frame loop into a spin.
+    EXPECT_GE(platform::Clock::MillisecsPrecise() - start, 5 * 1000.0 / 60 - 2);
+}
+
 }  // namespace
