@@ -15,6 +15,7 @@ int TProfile::ProfileHintMarker = 0;
 int TProfile::ProfileUseBackup = 0;
 std::function<void(TProfile&)> TProfile::ProfileCreatedHook;
 std::function<void(int)> TProfile::ProfileHintShownHook;
+std::function<void(const std::string&)> TProfile::ProfileSaveFailedHook;
 
 namespace {
 
@@ -113,9 +114,17 @@ std::string TProfile::FilePath(const std::string& extension) const {
 }
 
 void TProfile::Save() {
-    if (TRetry::Run([this] { return SaveAttempt(); }, RetryDelayMs)) return;
-    // The last good file is still in place; the log says why this save is missing.
+    if (TRetry::Run([this] { return SaveAttempt(); }, RetryDelayMs)) {
+        if (!savingBackup) saveFailureTold = false;
+        return;
+    }
+    // The last good file is still in place; the log says why this save is missing, and the
+    // player hears of it once, since every later hand would be lost too.
     AppendErrorLog("Could not create file '" + FilePath() + "'");
+    if (!savingBackup && !saveFailureTold && ProfileSaveFailedHook) {
+        saveFailureTold = true;
+        ProfileSaveFailedHook(FilePath());
+    }
 }
 
 int TProfile::SaveAttempt() {
@@ -243,6 +252,8 @@ void TProfile::KeepBadCopy() {
 void TProfile::Backup() {
     const std::string extension = ProfileExtension;
     ProfileExtension = "backup";
+    savingBackup = true;
     Save();
+    savingBackup = false;
     ProfileExtension = extension;
 }

@@ -32,6 +32,9 @@ public:
     static std::function<void(TProfile&)> ProfileCreatedHook;
     // Called by ShowHint when asked to notify; receives the hint's index.
     static std::function<void(int)> ProfileHintShownHook;
+    // Called when a save of the profile could not be made, with the file's path: once, until
+    // a save succeeds again, so the player hears of it in the game without a flood.
+    static std::function<void(const std::string&)> ProfileSaveFailedHook;
 
     std::string Name;
     int CurrentLevel = 1;
@@ -65,7 +68,8 @@ public:
     // 1 when the hint had not been shown yet (it is now marked shown), else 0.
     int ShowHint(int index, int notify);
 
-    // Up to 5 attempts of SaveAttempt, 200 ms apart after a failure.
+    // Up to 5 attempts of SaveAttempt, 200 ms apart after a failure. A failure leaves the last
+    // good file in place, is logged, and is told through ProfileSaveFailedHook.
     void Save();
     // Writes the whole file beside its place and renames it over the old one, so a failed
     // save leaves the last good file whole. 1 on success.
@@ -86,6 +90,10 @@ public:
     int RetryDelayMs = TRetry::DELAY_MS;
 
 private:
+    // The player has been told that saving fails; a good save clears it.
+    bool saveFailureTold = false;
+    // A backup copy is on its way: its failure is only logged (the profile itself is whole).
+    bool savingBackup = false;
     // Closes the file, reports why it is corrupt and marks the load as failed.
     int Corrupt(const std::string& reason);
     // Keeps a copy of a damaged file as ".bad" when there is no backup to fall back on.

@@ -14,6 +14,7 @@
 #include "framework/TGameText.h"
 #include "framework/TImageBank.h"
 #include "framework/TLoadingScreen.h"
+#include "framework/TProfile.h"
 #include "framework/TRandom.h"
 #include "framework/TSoundBank.h"
 #include "platform/Clock.h"
@@ -38,6 +39,12 @@ uint64_t StartSeed() {
 }
 
 }  // namespace
+
+TProgram::~TProgram() {
+    // The hooks and the overlay point into this program.
+    TProfile::ProfileSaveFailedHook = nullptr;
+    if (Game && Game->Overlay == toast.get()) Game->Overlay = nullptr;
+}
 
 bool TProgram::Startup() {
     StartupStep = 2;
@@ -145,12 +152,18 @@ void TProgram::LoadAssets() {
     WireGame(*game);
     achievements = std::make_unique<TSteamAchievementList>();
     WireAchievements(*achievements);
-    toast = std::make_unique<TAchievementToast>();
+    toast = std::make_unique<TNoticeToast>();
     Game->Overlay = toast.get();
     achievements->Earned = [this](const TSteamAchievementList::TAchievement& a) {
         toast->Show(a.name);
     };
     achievements->LoadAchievements();
+    // A save the disk refuses is told once over whatever screen is up; play goes on, and the
+    // next save tries again.
+    TProfile::ProfileSaveFailedHook = [this](const std::string& path) {
+        std::printf("Profile: could not save %s\n", path.c_str());
+        toast->ShowNotice("Save Failed Caption", "Save Failed Text");
+    };
     title = std::make_unique<TTitleScreen>();
     map = std::make_unique<TMapScreen>();
     title->PlayScreen = game.get();

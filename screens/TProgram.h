@@ -4,7 +4,6 @@
 
 #include "platform/InstanceLock.h"
 #include "progression/TSteamAchievementList.h"
-#include "screens/TAchievementToast.h"
 #include "screens/TAchievementsScreen.h"
 #include "screens/TCreditsScreen.h"
 #include "screens/TDemoScreen.h"
@@ -15,6 +14,7 @@
 #include "screens/TInstructionsScreen.h"
 #include "screens/TIntroScreen.h"
 #include "screens/TMapScreen.h"
+#include "screens/TNoticeToast.h"
 #include "screens/TOptionsScreen.h"
 #include "screens/TShopScreen.h"
 #include "screens/TTitleScreen.h"
@@ -22,6 +22,11 @@
 // The program from its entry to its end: the start-up sequence, the frame loop, shutdown.
 class TProgram {
 public:
+    TProgram() = default;
+    ~TProgram();
+    TProgram(const TProgram&) = delete;
+    TProgram& operator=(const TProgram&) = delete;
+
     // Returns the process exit code.
     int Main();
 
@@ -42,7 +47,7 @@ public:
     TCreditsScreen* CreditsScreen() { return credits.get(); }
     TGameFinishedScreen* FinishedScreen() { return finished.get(); }
     TSteamAchievementList* Achievements() { return achievements.get(); }
-    TAchievementToast* Toast() { return toast.get(); }
+    TNoticeToast* Toast() { return toast.get(); }
     TAchievementsScreen* AchievementsScreen() { return achievementsPage.get(); }
 
     // Developer builds dealing a hand at start-up (ROSEWICK_START) play as this player when
@@ -57,7 +62,7 @@ private:
     platform::InstanceLock instanceLock;
     TGameLoader loader;
     std::unique_ptr<TSteamAchievementList> achievements;
-    std::unique_ptr<TAchievementToast> toast;
+    std::unique_ptr<TNoticeToast> toast;
     std::unique_ptr<TAchievementsScreen> achievementsPage;
     std::unique_ptr<TDemoScreen> demoA;
     std::unique_ptr<TDemoScreen> demoB;

@@ -294,6 +294,30 @@ TEST_F(ProfileTest, AFailedSaveLeavesTheLastGoodFileAndIsLogged) {
               std::string::npos);
 }
 
+TEST_F(ProfileTest, TheGameHearsOfAFailedSaveOnceUntilASaveSucceeds) {
+    std::vector<std::string> told;
+    TProfile::ProfileSaveFailedHook = [&](const std::string& path) { told.push_back(path); };
+    auto p = Make("Tell");
+    p->RetryDelayMs = 0;
+    Fill(*p);
+    p->Save();
+    const std::string blocker = File("Tell.dat.tmp");
+    fs::create_directory(blocker);
+    p->Save();
+    p->Save();
+    EXPECT_EQ(told, std::vector<std::string>{File("Tell.dat")});
+    // A backup that cannot be made leaves the profile itself whole: only the log hears.
+    fs::create_directory(File("Tell.backup.tmp"));
+    fs::remove(blocker);
+    p->Backup();
+    p->Save();
+    EXPECT_EQ(told.size(), 1u);
+    fs::create_directory(blocker);
+    p->Save();
+    EXPECT_EQ(told.size(), 2u);
+    TProfile::ProfileSaveFailedHook = nullptr;
+}
+
 TEST_F(ProfileTest, ShowHintMarksOnceAndNotifiesOnlyWhenAsked) {
     std::vector<int> notified;
     TProfile::ProfileHintShownHook = [&](int index) { notified.push_back(index); };

@@ -18,6 +18,7 @@
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TGameText.h"
+#include "framework/TProfile.h"
 #include "platform/AudioDevice.h"
 #include "platform/Event.h"
 #include "platform/Keys.h"
@@ -51,7 +52,7 @@ protected:
     void TearDown() override {
         Stop();
         // The game's diagnostic lines, and gtest's own report, are shown only on a failure.
-        std::string out = testing::internal::GetCapturedStdout();
+        std::string out = printed + testing::internal::GetCapturedStdout();
         if (HasFailure()) std::cout << out;
         unsetenv("XDG_DATA_HOME");
         if (savedRuntime.empty())
@@ -203,7 +204,21 @@ protected:
         return Game->CurrentTScreen == screen && !Game->GameFade.Active;
     }
 
+    // What the game has printed so far.
+    const std::string& Printed() {
+        printed += testing::internal::GetCapturedStdout();
+        testing::internal::CaptureStdout();
+        return printed;
+    }
+    static int Count(const std::string& text, const std::string& line) {
+        int n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            n++;
+        return n;
+    }
+
     testsupport::TempDir dir;
+    std::string printed;
     std::unique_ptr<TProgram> program;
     int ticks = 0;
     std::string savedRuntime;
@@ -317,3 +332,32 @@ TEST_F(RestartTest, ASettingsFileNamingAPathOutsideTheProfilesTouchesNothingTher
 }
 
 }  // namespace
+
+TEST_F(RestartTest, ASaveTheDiskRefusesIsToldOnceInTheGameAndTheNextGoodSaveKeepsTheHand) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(Player->Level, 1);
+    const std::string path = Game->CurrentProfile->FilePath();
+    const std::string before = testsupport::ReadFile(path);
+    // A folder where the save's temporary file would go: every save fails.
+    const std::string blocker = path + ".tmp";
+    std::filesystem::create_directory(blocker);
+    ASSERT_NO_FATAL_FAILURE(EndHandAndGoOn());
+    ASSERT_NO_FATAL_FAILURE(AwaitHand());
+    EXPECT_EQ(SaveData->hand, 2);
+    EXPECT_EQ(testsupport::ReadFile(path), before) << "the last good file must stay";
+    // Told once, over the game, which goes on; not again for the saves after.
+    EXPECT_EQ(Count(Printed(), "Profile: could not save " + path), 1) << Printed();
+    Game->CurrentProfile->Save();
+    EXPECT_EQ(Count(Printed(), "Profile: could not save"), 1);
+    EXPECT_TRUE(Playing());
+
+    // Room again: the save on leaving keeps the hand reached.
+    std::filesystem::remove(blocker);
+    ASSERT_TRUE(platform::Input::Push({platform::Event::Type::WindowClose, 0, 0, 0}));
+    int result = 0;
+    for (int i = 0; i < 100 && result != -1; ++i) result = Tick();
+    ASSERT_EQ(result, -1);
+    Stop();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(SaveData->hand, 2);
+}
