@@ -162,6 +162,26 @@ struct Graphics::Impl {
         SDL_SetRenderDrawBlendMode(renderer.get(), ToSdl(g.blend));
     }
 
+    void Upload(const Image& image, int frame, Image::Textures& textures) const {
+        const Pixmap& pixels = image.FramePixels(frame);
+        if (pixels.Empty()) return;
+        // ARGB is the window surface's own order: the software renderer then blends with
+        // its fast same-layout blitter instead of converting every pixel of every draw.
+        SDL_Texture* made =
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                              pixels.Width(), pixels.Height());
+        if (!made) return;
+        textures.frames[static_cast<size_t>(frame)] = TextureHandle(made, TextureDeleter{renderer});
+        const int pitch = pixels.Width() * 4;
+        std::vector<uint8_t> argb(static_cast<size_t>(pitch) * pixels.Height());
+        SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(),
+                          pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
+        SDL_UpdateTexture(made, nullptr, argb.data(), pitch);
+        textures.opaque[static_cast<size_t>(frame)] = IsOpaque(pixels);
+        SDL_SetTextureScaleMode(
+            made, (image.Flags() & Image::FILTERED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+
     SDL_Texture* Texture(unsigned generation, Image& image, int frame) const {
         if (!renderer || frame < 0 || frame >= image.Frames()) return nullptr;
         auto& textures = image.textures;
@@ -177,23 +197,13 @@ struct Graphics::Impl {
         }
         TextureHandle& slot = textures->frames[static_cast<size_t>(frame)];
         if (!slot) {
-            const Pixmap& pixels = image.frames[static_cast<size_t>(frame)];
-            if (pixels.Empty()) return nullptr;
-            // ARGB is the window surface's own order: the software renderer then blends with
-            // its fast same-layout blitter instead of converting every pixel of every draw.
-            SDL_Texture* made =
-                SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
-            if (!made) return nullptr;
-            slot = TextureHandle(made, TextureDeleter{renderer});
-            const int pitch = pixels.Width() * 4;
-            std::vector<uint8_t> argb(static_cast<size_t>(pitch) * pixels.Height());
-            SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32,
-                              pixels.Data(), pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
-            SDL_UpdateTexture(made, nullptr, argb.data(), pitch);
-            textures->opaque[static_cast<size_t>(frame)] = IsOpaque(pixels);
-            SDL_SetTextureScaleMode(made, (image.Flags() & Image::FILTERED) ? SDL_ScaleModeLinear
-                                                                            : SDL_ScaleModeNearest);
+            // A renderer that keeps its own copy takes every frame at once, and the picture
+            // lets its pixels go; ours (the software one) draws from them.
+            const bool whole = !transformed;
+            for (int f = whole ? 0 : frame; f < (whole ? image.Frames() : frame + 1); ++f) {
+                if (!textures->frames[static_cast<size_t>(f)]) Upload(image, f, *textures);
+            }
+            if (whole) image.ReleasePixels();
         }
         return slot.get();
     }
@@ -228,9 +238,10 @@ struct Graphics::Impl {
 
     const Sprite* SpriteOf(const Image& image, int frame) const {
         auto& sprites = image.textures->sprites;
-        if (sprites.size() != image.frames.size()) sprites.resize(image.frames.size());
+        if (sprites.size() != static_cast<size_t>(image.Frames()))
+            sprites.resize(static_cast<size_t>(image.Frames()));
         Sprite& sprite = sprites[static_cast<size_t>(frame)];
-        if (sprite.Empty()) sprite = Sprite::FromPixmap(image.frames[static_cast<size_t>(frame)]);
+        if (sprite.Empty()) sprite = Sprite::FromPixmap(image.FramePixels(frame));
         return sprite.Empty() ? nullptr : &sprite;
     }
 
@@ -247,7 +258,7 @@ struct Graphics::Impl {
             TransformedSprites::Request request;
             request.source = image.textures->id;
             request.frame = frame;
-            request.pixels = &image.frames[static_cast<size_t>(frame)];
+            request.pixels = &image.FramePixels(frame);
             request.src = {src.x, src.y, src.w, src.h};
             request.ax = ax;
             request.ay = ay;
@@ -477,14 +488,13 @@ struct Graphics::Impl {
         Image& image = *c.image;
         SDL_Texture* texture = Texture(generation, image, c.frame);
         if (!texture) return;
-        const Pixmap& pixels = image.FramePixels(c.frame);
         const auto& v = c.v;
         if (c.op == Command::Op::Image) {
-            SDL_Rect src{0, 0, pixels.Width(), pixels.Height()};
+            SDL_Rect src{0, 0, image.Width(), image.Height()};
             DrawTexture(g, image, c.frame, texture, src, v[2], v[3], v[0], v[1], g.scaleX,
                         g.scaleY);
         } else if (c.op == Command::Op::ImageRect) {
-            SDL_Rect src{0, 0, pixels.Width(), pixels.Height()};
+            SDL_Rect src{0, 0, image.Width(), image.Height()};
             DrawTexture(g, image, c.frame, texture, src, v[4], v[5], v[0], v[1],
                         g.scaleX * v[2] / src.w, g.scaleY * v[3] / src.h);
         } else {

@@ -1,13 +1,20 @@
 #include "platform/Image.h"
 
+#include <iostream>
+
 #include "platform/Graphics.h"
 #include "platform/ImageTextures.h"
 
 namespace platform {
 
-Image::Image(std::vector<Pixmap> frames, int flags) : frames(std::move(frames)), flags(flags) {
+Image::Image(std::vector<Pixmap> made, int flags) : frames(std::move(made)), flags(flags) {
     static uint64_t lastSerial = 0;
     serial = ++lastSerial;
+    frameCount = static_cast<int>(frames.size());
+    if (!frames.empty()) {
+        frameW = frames.front().Width();
+        frameH = frames.front().Height();
+    }
     if (flags & MID_HANDLE) MidHandle();
 }
 
@@ -15,33 +22,55 @@ Image::~Image() {
     Graphics::ImageGone(*this);
 }
 
+bool Image::Read(const Source& source, std::vector<Pixmap>& out, std::string& error) {
+    Pixmap sheet;
+    if (!Pixmap::Load(source.path, sheet, error)) return false;
+    if (!source.strip) {
+        out.clear();
+        out.push_back(std::move(sheet));
+        return true;
+    }
+    const int cellW = source.cellW, cellH = source.cellH, first = source.first;
+    int columns = cellW > 0 ? sheet.Width() / cellW : 0;
+    int rows = cellH > 0 ? sheet.Height() / cellH : 0;
+    int total = columns * rows;
+    int count = source.count <= 0 ? total - first : source.count;
+    if (first < 0 || count <= 0 || first + count > total) {
+        error = "Cannot cut frames " + std::to_string(first) + "-" +
+                std::to_string(first + count - 1) + " of " + std::to_string(cellW) + "x" +
+                std::to_string(cellH) + " from " + source.path + " (" +
+                std::to_string(sheet.Width()) + "x" + std::to_string(sheet.Height()) + ")";
+        return false;
+    }
+    out.clear();
+    out.reserve(static_cast<size_t>(count));
+    for (int i = first; i < first + count; ++i) {
+        out.push_back(sheet.Crop((i % columns) * cellW, (i / columns) * cellH, cellW, cellH));
+    }
+    return true;
+}
+
 std::unique_ptr<Image> Image::Load(const std::string& path, int flags, std::string& error) {
-    Pixmap pixmap;
-    if (!Pixmap::Load(path, pixmap, error)) return nullptr;
-    return FromPixmap(pixmap, flags);
+    Source source{path, false, 0, 0, 0, 0};
+    std::vector<Pixmap> read;
+    if (!Read(source, read, error)) return nullptr;
+    std::unique_ptr<Image> image(new Image(std::move(read), flags));
+    image->source = std::make_unique<Source>(std::move(source));
+    // Read whole to prove the file good; kept only once something draws it.
+    image->ReleasePixels();
+    return image;
 }
 
 std::unique_ptr<Image> Image::LoadStrip(const std::string& path, int cellW, int cellH, int first,
                                         int count, int flags, std::string& error) {
-    Pixmap sheet;
-    if (!Pixmap::Load(path, sheet, error)) return nullptr;
-    int columns = cellW > 0 ? sheet.Width() / cellW : 0;
-    int rows = cellH > 0 ? sheet.Height() / cellH : 0;
-    int total = columns * rows;
-    if (count <= 0) count = total - first;
-    if (first < 0 || count <= 0 || first + count > total) {
-        error = "Cannot cut frames " + std::to_string(first) + "-" +
-                std::to_string(first + count - 1) + " of " + std::to_string(cellW) + "x" +
-                std::to_string(cellH) + " from " + path + " (" + std::to_string(sheet.Width()) +
-                "x" + std::to_string(sheet.Height()) + ")";
-        return nullptr;
-    }
-    std::vector<Pixmap> cells;
-    cells.reserve(static_cast<size_t>(count));
-    for (int i = first; i < first + count; ++i) {
-        cells.push_back(sheet.Crop((i % columns) * cellW, (i / columns) * cellH, cellW, cellH));
-    }
-    return FromFrames(std::move(cells), flags);
+    Source source{path, true, cellW, cellH, first, count};
+    std::vector<Pixmap> read;
+    if (!Read(source, read, error)) return nullptr;
+    source.count = static_cast<int>(read.size());
+    std::unique_ptr<Image> image(new Image(std::move(read), flags));
+    image->source = std::make_unique<Source>(std::move(source));
+    image->ReleasePixels();
+    return image;
 }
 
 std::unique_ptr<Image> Image::FromPixmap(const Pixmap& pixmap, int flags) {
@@ -52,17 +81,30 @@ std::unique_ptr<Image> Image::FromFrames(std::vector<Pixmap> frames, int flags) 
     return std::unique_ptr<Image>(new Image(std::move(frames), flags));
 }
 
-int Image::Width() const {
-    return frames.empty() ? 0 : frames.front().Width();
-}
-
-int Image::Height() const {
-    return frames.empty() ? 0 : frames.front().Height();
+void Image::ReleasePixels() {
+    if (!source) return;
+    frames.clear();
+    frames.shrink_to_fit();
 }
 
 const Pixmap& Image::FramePixels(int frame) const {
     static const Pixmap none;
     if (frame < 0 || frame >= Frames()) return none;
+    if (frames.empty() && source && !unreadable) {
+        std::string error;
+        std::vector<Pixmap> read;
+        // The file must still give the picture it gave at first.
+        if (Read(*source, read, error) && static_cast<int>(read.size()) == frameCount &&
+            read.front().Width() == frameW && read.front().Height() == frameH) {
+            frames = std::move(read);
+        } else {
+            unreadable = true;
+            std::cerr << "Image " << source->path << " could not be read again"
+                      << (error.empty() ? std::string(": its size changed") : ": " + error)
+                      << std::endl;
+        }
+    }
+    if (static_cast<size_t>(frame) >= frames.size()) return none;
     return frames[static_cast<size_t>(frame)];
 }
 

@@ -12,8 +12,10 @@ namespace platform {
 class Graphics;
 
 // A drawable picture: one frame, or a strip of equal frames cut from one file.
-// Keeps its pixels in memory and uploads them to the drawing context when first drawn
-// (or by Upload), so it survives the context being recreated by a display change.
+// A picture read from a file keeps its pixels in memory only while they are needed: they are
+// checked when the file is read, then let go, and read again when the picture is first drawn
+// (or when the drawing context is recreated by a display change). Once a renderer holds its
+// own copy, the pixels go again. Made pictures (from pixmaps) keep theirs.
 class Image {
 public:
     enum Flags {
@@ -35,11 +37,17 @@ public:
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
-    int Width() const;   // of the first frame (strips have equal frames)
-    int Height() const;  // of the first frame
-    int Frames() const { return static_cast<int>(frames.size()); }
+    int Width() const { return frameW; }   // of the first frame (strips have equal frames)
+    int Height() const { return frameH; }  // of the first frame
+    int Frames() const { return frameCount; }
     int Flags() const { return flags; }
+    // The frame's pixels, read again from the file when they were let go; an empty picture
+    // when the file cannot be read any more (said once on the error stream).
     const Pixmap& FramePixels(int frame) const;
+    // Whether the pixels are in memory now.
+    bool HoldsPixels() const { return !frames.empty(); }
+    // Lets the pixels go when the file can give them again; made pictures keep theirs.
+    void ReleasePixels();
 
     // The handle is the point placed at the drawing position and the pivot of scale and
     // rotation, in image pixels from the top-left.
@@ -55,8 +63,19 @@ private:
     friend class Graphics;
     Image(std::vector<Pixmap> frames, int flags);
 
+    // Where a picture's pixels come from, to read them again.
+    struct Source {
+        std::string path;
+        bool strip = false;
+        int cellW = 0, cellH = 0, first = 0, count = 0;
+    };
+    static bool Read(const Source& source, std::vector<Pixmap>& frames, std::string& error);
+
     struct Textures;
-    std::vector<Pixmap> frames;
+    mutable std::vector<Pixmap> frames;
+    std::unique_ptr<Source> source;  // null for made pictures
+    mutable bool unreadable = false;
+    int frameW = 0, frameH = 0, frameCount = 0;
     int flags = 0;
     float handleX = 0;
     float handleY = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <tuple>
 
 #include "platform/Image.h"
@@ -75,6 +76,52 @@ TEST(ImageTest, AMissingFileGivesNullAndAnError) {
     std::string error;
     EXPECT_EQ(Image::Load("/no/such/card.png", 0, error), nullptr);
     EXPECT_NE(error.find("/no/such/card.png"), std::string::npos);
+}
+
+TEST(ImageTest, APictureFromAFileHoldsItsPixelsOnlyWhileTheyAreWanted) {
+    TempDir dir;
+    const std::string path = WriteSheet(dir, 3, 1, 4, 4);
+    std::string error;
+    auto strip = Image::LoadStrip(path, 4, 4, 1, 2, 0, error);
+    ASSERT_NE(strip, nullptr) << error;
+    // Checked whole on reading, then let go: the size is known without them.
+    EXPECT_FALSE(strip->HoldsPixels());
+    EXPECT_EQ(strip->Frames(), 2);
+    EXPECT_EQ(strip->Width(), 4);
+    EXPECT_EQ(strip->FramePixels(1).At(3, 3)[0], 21);
+    EXPECT_TRUE(strip->HoldsPixels());
+    strip->ReleasePixels();
+    EXPECT_FALSE(strip->HoldsPixels());
+    EXPECT_EQ(strip->FramePixels(0).At(0, 0)[0], 11);
+
+    // A made picture has no file to read them from again.
+    auto made = Image::FromPixmap(Pixmap(2, 2), 0);
+    made->ReleasePixels();
+    EXPECT_TRUE(made->HoldsPixels());
+}
+
+TEST(ImageTest, AFileGoneOrChangedBeforeThePictureIsDrawnGivesNoPixelsAndSaysSo) {
+    TempDir dir;
+    const std::string path = WriteSheet(dir, 2, 1, 4, 4);
+    std::string error;
+    auto gone = Image::Load(path, 0, error);
+    auto changed = Image::LoadStrip(path, 4, 4, 0, 2, 0, error);
+    ASSERT_NE(gone, nullptr);
+    ASSERT_NE(changed, nullptr);
+    std::filesystem::remove(path);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(gone->FramePixels(0).Empty());
+    EXPECT_TRUE(gone->FramePixels(0).Empty());  // said once
+    WriteSheet(dir, 1, 1, 4, 4);                // now one frame only
+    EXPECT_TRUE(changed->FramePixels(1).Empty());
+    const std::string said = testing::internal::GetCapturedStderr();
+    int told = 0;
+    for (size_t at = said.find("could not be read again"); at != std::string::npos;
+         at = said.find("could not be read again", at + 1))
+        told++;
+    EXPECT_EQ(told, 2) << said;
+    EXPECT_NE(said.find(path), std::string::npos) << said;
+    EXPECT_NE(said.find("Cannot cut frames 0-1"), std::string::npos) << said;
 }
 
 }  // namespace
