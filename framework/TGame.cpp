@@ -446,6 +446,8 @@ void TGame::ScreenChange() {
     } else {
         DestinationTScreen->PreStart();
     }
+    // What the last screen let go goes back to the system, not only to the heap.
+    platform::SystemInfo::TrimHeap();
     FlushKeysAndMouse();
 }
 

@@ -17,6 +17,7 @@ Sample::Sample(std::vector<int16_t> pcmData, int channelCount, int sampleRate, b
       rate(sampleRate > 0 ? sampleRate : 44100),
       looped(loop) {
     pcm.resize(pcm.size() - pcm.size() % size_t(channels));
+    frames = pcm.size() / size_t(channels);
 }
 
 Sample::~Sample() {
@@ -28,16 +29,14 @@ Sample::~Sample() {
     }
 }
 
-std::shared_ptr<Sample> Sample::Load(const std::string& path, bool looped, std::string& error) {
+bool Sample::Decode(const std::string& path, std::vector<int16_t>& pcm, int& channels, int& rate,
+                    std::string& error) {
     std::vector<unsigned char> bytes;
     std::string readError;
     if (!ReadFileBytes(path, bytes, MAX_SOUND_FILE_BYTES, readError)) {
         error = path + ": " + readError;
-        return nullptr;
+        return false;
     }
-    std::vector<int16_t> pcm;
-    int channels = 0;
-    int rate = 0;
     std::string why;
     bool ok = false;
     if (WavDecoder::IsWav(bytes)) {
@@ -47,11 +46,33 @@ std::shared_ptr<Sample> Sample::Load(const std::string& path, bool looped, std::
     } else {
         why = "neither a WAV nor an Ogg Vorbis file";
     }
-    if (!ok) {
-        error = path + ": " + why;
-        return nullptr;
+    if (!ok) error = path + ": " + why;
+    return ok;
+}
+
+std::shared_ptr<Sample> Sample::Load(const std::string& path, bool looped, std::string& error) {
+    std::vector<int16_t> pcm;
+    int channels = 0;
+    int rate = 0;
+    if (!Decode(path, pcm, channels, rate, error)) return nullptr;
+    auto sample = FromPcm(std::move(pcm), channels, rate, looped);
+    sample->path = path;
+    return sample;
+}
+
+const std::vector<int16_t>& Sample::Pcm() const {
+    if (pcm.empty() && frames > 0 && !path.empty()) {
+        int c = 0, r = 0;
+        std::string error;
+        std::vector<int16_t> again;
+        // The file must still give the sound it gave at first.
+        if (Decode(path, again, c, r, error) && (c == 2 ? 2 : 1) == channels && r == rate &&
+            again.size() / size_t(channels) == frames) {
+            pcm = std::move(again);
+            pcm.resize(frames * size_t(channels));
+        }
     }
-    return FromPcm(std::move(pcm), channels, rate, looped);
+    return pcm;
 }
 
 std::shared_ptr<Sample> Sample::FromPcm(std::vector<int16_t> pcm, int channels, int rate,
@@ -67,15 +88,17 @@ double Sample::Seconds() const {
 unsigned Sample::Buffer() {
     if (!AudioDevice::IsOpen()) return 0;
     if (buffer != 0 && bufferGeneration == AudioDevice::Generation()) return buffer;
-    if (pcm.size() > size_t(std::numeric_limits<ALsizei>::max()) / sizeof(int16_t)) return 0;
+    const std::vector<int16_t>& data = Pcm();
+    if (data.empty() && frames > 0) return 0;
+    if (data.size() > size_t(std::numeric_limits<ALsizei>::max()) / sizeof(int16_t)) return 0;
     // An older generation's name is simply forgotten: its device freed it.
     buffer = 0;
     alGetError();
     ALuint name = 0;
     alGenBuffers(1, &name);
     if (alGetError() != AL_NO_ERROR) return 0;
-    alBufferData(name, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
-                 ALsizei(pcm.size() * sizeof(int16_t)), rate);
+    alBufferData(name, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
+                 ALsizei(data.size() * sizeof(int16_t)), rate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &name);
         alGetError();
@@ -83,6 +106,11 @@ unsigned Sample::Buffer() {
     }
     buffer = name;
     bufferGeneration = AudioDevice::Generation();
+    // OpenAL keeps its own copy; ours can be decoded again for another device.
+    if (!path.empty()) {
+        pcm.clear();
+        pcm.shrink_to_fit();
+    }
     return buffer;
 }
 

@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// Decoded sound: 16-bit PCM, mono or stereo, kept in memory and handed to OpenAL on use.
-// Samples outlive device changes: the OpenAL buffer is remade for each newly opened device.
+// Decoded sound: 16-bit PCM, mono or stereo, handed to OpenAL on use. Samples outlive device
+// changes: the OpenAL buffer is remade for each newly opened device. A sound read from a file
+// lets its PCM go once OpenAL holds its own copy, and decodes the file again for a new device.
 class Sample {
 public:
     // Our longest piece of music is under 1 MB; a file far beyond that is damaged.
@@ -29,8 +30,9 @@ public:
     bool Looped() const { return looped; }
     int ChannelCount() const { return channels; }
     int Rate() const { return rate; }
-    const std::vector<int16_t>& Pcm() const { return pcm; }
-    size_t Frames() const { return pcm.size() / size_t(channels); }
+    // The PCM, decoded again from the file when it was let go (empty when that fails).
+    const std::vector<int16_t>& Pcm() const;
+    size_t Frames() const { return frames; }
     double Seconds() const;
 
     // The OpenAL buffer for the open device (created on first use; 0 when silent).
@@ -38,7 +40,11 @@ public:
 
 private:
     Sample(std::vector<int16_t> pcm, int channels, int rate, bool looped);
-    std::vector<int16_t> pcm;
+    static bool Decode(const std::string& path, std::vector<int16_t>& pcm, int& channels, int& rate,
+                       std::string& error);
+    mutable std::vector<int16_t> pcm;
+    std::string path;  // where the PCM can be decoded again; "" for made sounds
+    size_t frames = 0;
     int channels = 1;
     int rate = 44100;
     bool looped = false;

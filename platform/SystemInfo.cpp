@@ -1,6 +1,7 @@
 #include "platform/SystemInfo.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -88,6 +89,15 @@ void SystemInfo::MessageBox(const std::string& title, const std::string& text) {
     if (headless == "dummy" || headless == "offscreen" || std::getenv("ROSEWICK_NO_MESSAGE_BOX"))
         return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
+void SystemInfo::ReturnLargeBlocks() {
+    // A fixed threshold also stops the heap from raising it after the first large free.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+}
+
+void SystemInfo::TrimHeap() {
+    malloc_trim(0);
 }
 
 }  // namespace platform

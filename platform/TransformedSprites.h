@@ -18,10 +18,10 @@ namespace platform {
 // lying at an angle on the table, look the same frame after frame.
 class TransformedSprites {
 public:
-    // What is kept once no longer drawn, in pixels (about 64 MB): enough for a few seconds of
+    // What is kept once no longer drawn, in pixels (about 16 MB): enough for a few seconds of
     // one-off pictures, so an effect played again soon (a card burning at an angle already
     // burnt at) finds its pictures still there.
-    static constexpr size_t KEPT_PIXELS = 16u << 20;
+    static constexpr size_t KEPT_PIXELS = 4u << 20;
 
     explicit TransformedSprites(size_t keptPixels = KEPT_PIXELS) : budget(keptPixels) {}
 

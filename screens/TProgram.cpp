@@ -84,7 +84,8 @@ bool TProgram::Startup() {
     Game->Ini.Save();
     ImageBank.SetPath(Game->ImagePath);
     SoundBank.SetPath(Game->SoundPath);
-    PrecacheImages = 1;
+    // Pictures reach the renderer when first drawn: a screen holds only what it shows.
+    PrecacheImages = 0;
     Game->ChannelsCreate(16);
     GameChannel = Game->Channels->GetChannel();
     if (GameChannel) GameChannel->Reserved = 1;
@@ -254,6 +255,7 @@ void TProgram::ApplyDebugStart() {
 }
 
 int TProgram::Main() {
+    platform::SystemInfo::ReturnLargeBlocks();
     try {
         if (!Startup()) return 0;  // another copy is running
         return Game->Run();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 
 #include "platform/AudioDevice.h"
@@ -246,6 +247,29 @@ TEST(SampleTest, BufferExistsOnlyWhileADeviceIsOpen) {
 
     AudioDevice::Close();
     EXPECT_EQ(sample->Buffer(), 0u);
+}
+
+TEST(SampleTest, ASoundFromAFileLetsItsPcmGoToOpenALAndDecodesItAgainForANewDevice) {
+    const std::vector<int16_t> pcm = audiotest::Tone(440, 0.05, 2, 22050);
+    testsupport::TempDir dir;
+    const std::string path = dir.File("tone.wav");
+    testsupport::WriteFile(path, audiotest::Wav(pcm, 2, 16, 22050));
+    std::string error;
+    auto sample = Sample::Load(path, false, error);
+    ASSERT_TRUE(sample) << error;
+    ASSERT_EQ(AudioDevice::Open("OpenAL Generic Software"), "OpenAL Generic Software");
+    ASSERT_NE(sample->Buffer(), 0u);
+    EXPECT_EQ(sample->Frames(), pcm.size() / 2);
+    EXPECT_EQ(sample->Pcm(), pcm);  // decoded again when asked for
+    // A new device's buffer, and the PCM let go again.
+    ASSERT_EQ(AudioDevice::Open("FreeAudio"), "FreeAudio");
+    EXPECT_NE(sample->Buffer(), 0u);
+    // Gone from the disk: no buffer for the next device, and no crash.
+    std::filesystem::remove(path);
+    ASSERT_EQ(AudioDevice::Open("OpenAL Generic Software"), "OpenAL Generic Software");
+    EXPECT_EQ(sample->Buffer(), 0u);
+    EXPECT_NEAR(sample->Seconds(), 0.05, 1.0 / 22050);
+    AudioDevice::Close();
 }
 
 }  // namespace
