@@ -4,12 +4,15 @@
 # the map, the shop, a hand with nothing moving, the hand-complete panel), and at each the game
 # is left alone for a while. One line per screen and renderer: the game's share of one core
 # over the idle window (utime + stime from /proc), the X server's share beside it, resident
-# and peak resident memory (VmRSS, VmHWM), and whether the idle targets hold.
+# and peak resident memory (VmRSS, VmHWM), the pixels that changed over the window (a still
+# screen changes none), the load average, and whether the idle targets hold.
 #
 # Usage: bench/idle_bench.sh [--check] [--renderers "opengl software"] [BUILD_DIR]
 #   BUILD_DIR defaults to build/ (scripts/build release). --check ends non-zero when a target
 #   is missed; otherwise only a failed walk does. IDLE_SECONDS (10) is the idle window;
 #   SETTLE_SECONDS (2.5) the pause after a screen starts for its fade and slides to end.
+#   IDLE_PERF=FOLDER records a perf profile of each window there (RENDERER-SCREEN.data; read
+#   with perf report -i); the profiler costs the game a little.
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -20,7 +23,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --check) check=1 ;;
     --renderers) renderers=$2; shift ;;
-    -h | --help) sed -n '2,13p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,16p' "$0"; exit 0 ;;
     *) build=$1 ;;
   esac
   shift
@@ -64,14 +67,25 @@ measure() {
   [ "$screen" = title ] && target=$TITLE_CPU_TARGET
   local screens g0 x0 t0 g1 x1 t1
   screens=$(started_screens)
+  screenshot "$WORK/before.png"
   g0=$(cpu_ticks "$GAME_PID") || fail "the game ended before idling on the $screen"
   x0=$(cpu_ticks "$XVFB_PID")
   t0=$(now_ns)
-  sleep "$IDLE"
+  if [ -n "${IDLE_PERF:-}" ]; then
+    perf record -q -F 199 -g -p "$GAME_PID" -o "$IDLE_PERF/$RENDERER-$screen.data" -- sleep "$IDLE" \
+      >/dev/null 2>&1 || fail "perf record failed"
+  else
+    sleep "$IDLE"
+  fi
   g1=$(cpu_ticks "$GAME_PID") || fail "the game ended while idling on the $screen"
   x1=$(cpu_ticks "$XVFB_PID")
   t1=$(now_ns)
   [ "$(started_screens)" = "$screens" ] || fail "the game left the $screen while idling"
+  screenshot "$WORK/after.png"
+  # How much of the picture changed over the window: a still screen changes nothing.
+  local moved
+  moved=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 >/dev/null)
+  moved=${moved%% *}
   local cpu xcpu rss hwm load verdict
   cpu=$(awk -v d=$((g1 - g0)) -v t=$((t1 - t0)) -v hz="$TCK" 'BEGIN { printf "%.1f", 100 * d / hz / (t / 1e9) }')
   xcpu=$(awk -v d=$((x1 - x0)) -v t=$((t1 - t0)) -v hz="$TCK" 'BEGIN { printf "%.1f", 100 * d / hz / (t / 1e9) }')
@@ -86,12 +100,12 @@ measure() {
   fi
   [ "$verdict" = ok ] || MISSED=$((MISSED + 1))
   local row
-  row=$(printf "%-9s %-8s %6s %6s %8s %8s %5s  %s" "$RENDERER" "$screen" "$cpu" "$xcpu" "$rss" "$hwm" "$load" "$verdict")
+  row=$(printf "%-9s %-8s %6s %6s %8s %8s %8s %5s  %s" "$RENDERER" "$screen" "$cpu" "$xcpu" "$rss" "$hwm" "$moved" "$load" "$verdict")
   ROWS+=("$row")
   echo "Idle: $row"
 }
 
-header() { printf "%-9s %-8s %6s %6s %8s %8s %5s  %s\n" renderer screen "cpu%" "X cpu%" "rss MiB" "peak MiB" load target; }
+header() { printf "%-9s %-8s %6s %6s %8s %8s %8s %5s  %s\n" renderer screen "cpu%" "X cpu%" "rss MiB" "peak MiB" changed load target; }
 
 # use_renderer NAME: the environment that makes SDL pick it.
 use_renderer() {
@@ -181,6 +195,9 @@ walk() {
 }
 
 echo "Idle bench: $IDLE s per screen, release game $build/rosewick"
+[ -n "${IDLE_PERF:-}" ] && mkdir -p "$IDLE_PERF"
+printf "Idle: "
+header
 for r in $renderers; do
   use_renderer "$r"
   walk
@@ -188,7 +205,8 @@ done
 
 echo
 echo "Idle and memory per screen (targets: cpu <= $CPU_TARGET% of a core, $TITLE_CPU_TARGET% on the title;"
-echo "peak <= ${PEAK_TARGET[opengl]} MiB with OpenGL, ${PEAK_TARGET[software]} MiB with software; X cpu% is the X server's):"
+echo "peak <= ${PEAK_TARGET[opengl]} MiB with OpenGL, ${PEAK_TARGET[software]} MiB with software; X cpu% is the"
+echo "X server's; changed counts the pixels that differ between the window's first and last picture):"
 header
 printf "%s\n" "${ROWS[@]}"
 echo "$MISSED of ${#ROWS[@]} screens miss a target"
