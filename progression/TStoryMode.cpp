@@ -313,7 +313,9 @@ void TStoryMode::Manage() {
         return;
     }
     int moving = ManageCharacters(1);
-    bool go = KeyHit(ENTER) | KeyHit(SPACE);
+    // Both keys are read, so neither press is left for a later frame.
+    const bool enter = KeyHit(ENTER), space = KeyHit(SPACE);
+    bool go = enter || space;
     if (Game && Game->Mouse.GetLeftClick()) go = true;
     if (state != PLAYING || moving || !waitingForClick || !go) return;
     PlayToolkitSound("buttonclick");
