@@ -178,12 +178,17 @@ struct Graphics::Impl {
                           pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
         SDL_UpdateTexture(made, nullptr, argb.data(), pitch);
         textures.opaque[static_cast<size_t>(frame)] = IsOpaque(pixels);
+        textures.checked[static_cast<size_t>(frame)] = true;
         SDL_SetTextureScaleMode(
             made, (image.Flags() & Image::FILTERED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
 
-    SDL_Texture* Texture(unsigned generation, Image& image, int frame) const {
-        if (!renderer || frame < 0 || frame >= image.Frames()) return nullptr;
+    // Makes the frame ready to draw: a renderer that keeps its own copy takes every frame
+    // at once, and the picture lets its pixels go; ours (the software one) draws from the
+    // pixels, and SDL's copy of a frame is made only if SDL itself must draw it. False when
+    // the frame cannot be drawn.
+    bool Prepare(unsigned generation, Image& image, int frame) const {
+        if (!renderer || frame < 0 || frame >= image.Frames()) return false;
         auto& textures = image.textures;
         if (!textures || !textures->ValidFor(renderer, generation)) {
             // A stale set belongs to a renderer that is gone; dropping it frees nothing twice.
@@ -192,19 +197,35 @@ struct Graphics::Impl {
             textures->generation = generation;
             textures->frames.resize(static_cast<size_t>(image.Frames()));
             textures->opaque.assign(static_cast<size_t>(image.Frames()), false);
+            textures->checked.assign(static_cast<size_t>(image.Frames()), false);
             static uint64_t nextId = 0;
             textures->id = ++nextId;
         }
-        TextureHandle& slot = textures->frames[static_cast<size_t>(frame)];
-        if (!slot) {
-            // A renderer that keeps its own copy takes every frame at once, and the picture
-            // lets its pixels go; ours (the software one) draws from them.
-            const bool whole = !transformed;
-            for (int f = whole ? 0 : frame; f < (whole ? image.Frames() : frame + 1); ++f) {
-                if (!textures->frames[static_cast<size_t>(f)]) Upload(image, f, *textures);
+        const auto f = static_cast<size_t>(frame);
+        if (!transformed) {
+            if (!textures->frames[f]) {
+                for (int each = 0; each < image.Frames(); ++each) {
+                    if (!textures->frames[static_cast<size_t>(each)])
+                        Upload(image, each, *textures);
+                }
+                image.ReleasePixels();
             }
-            if (whole) image.ReleasePixels();
+            return textures->frames[f] != nullptr;
         }
+        const Pixmap& pixels = image.FramePixels(frame);
+        if (pixels.Empty()) return false;
+        if (!textures->checked[f]) {
+            textures->opaque[f] = IsOpaque(pixels);
+            textures->checked[f] = true;
+        }
+        return true;
+    }
+
+    // SDL's texture of a prepared frame, made on first need.
+    SDL_Texture* Texture(const Image& image, int frame) const {
+        auto& textures = *image.textures;
+        TextureHandle& slot = textures.frames[static_cast<size_t>(frame)];
+        if (!slot) Upload(image, frame, textures);
         return slot.get();
     }
 
@@ -301,21 +322,26 @@ struct Graphics::Impl {
     // Draws the source rectangle of a texture so that the point (handleX, handleY), in source
     // pixels from the rectangle's corner, lands on (x, y); kx, ky scale the source pixels
     // (negative flips) and the current rotation turns it around that point.
-    void DrawTexture(const State& g, const Image& image, int frame, SDL_Texture* texture,
-                     const SDL_Rect& src, float handleX, float handleY, float x, float y, float kx,
-                     float ky) {
-        if (!texture || src.w <= 0 || src.h <= 0 || kx == 0 || ky == 0) return;
+    void DrawTexture(const State& g, const Image& image, int frame, const SDL_Rect& src,
+                     float handleX, float handleY, float x, float y, float kx, float ky) {
+        if (src.w <= 0 || src.h <= 0 || kx == 0 || ky == 0) return;
         const bool opaque = Opaque(image, frame);
-        SDL_SetTextureColorMod(texture, ClampByte(g.colorR), ClampByte(g.colorG),
-                               ClampByte(g.colorB));
         const Uint8 alpha = ToByte(g.alpha);
-        SDL_SetTextureAlphaMod(texture, alpha);
         SDL_BlendMode blend = ToSdl(g.blend);
         // Turned, a picture gains see-through corners, so only an upright one may skip blending.
         if (opaque && blend == SDL_BLENDMODE_BLEND && alpha == 255 && g.rotation == 0) {
             blend = SDL_BLENDMODE_NONE;
         }
-        SDL_SetTextureBlendMode(texture, blend);
+        // SDL's own texture, set up for this draw, when SDL draws it.
+        auto sdlTexture = [&]() -> SDL_Texture* {
+            SDL_Texture* texture = Texture(image, frame);
+            if (!texture) return nullptr;
+            SDL_SetTextureColorMod(texture, ClampByte(g.colorR), ClampByte(g.colorG),
+                                   ClampByte(g.colorB));
+            SDL_SetTextureAlphaMod(texture, alpha);
+            SDL_SetTextureBlendMode(texture, blend);
+            return texture;
+        };
         float ax = std::fabs(kx) * RatioX(g), ay = std::fabs(ky) * RatioY(g);
         SDL_FPoint at = ToReal(g, x, y);
         // Flipped, the handle sits at the mirrored spot of the destination rectangle.
@@ -326,7 +352,8 @@ struct Graphics::Impl {
         if (g.rotation != 0 && std::fabs(RatioX(g) - RatioY(g)) > 1e-3f * RatioX(g)) {
             // Turned on a stretched virtual resolution, the picture is a sheared quad
             // that SDL_RenderCopyEx cannot draw.
-            DrawTexturedQuad(g, texture, src, handleX, handleY, x, y, kx, ky);
+            if (SDL_Texture* texture = sdlTexture())
+                DrawTexturedQuad(g, texture, src, handleX, handleY, x, y, kx, ky);
             return;
         }
         if (transformed && blend != SDL_BLENDMODE_MOD &&
@@ -334,6 +361,8 @@ struct Graphics::Impl {
                          alpha)) {
             return;
         }
+        SDL_Texture* texture = sdlTexture();
+        if (!texture) return;
         if (flip == 0 && g.rotation == 0) {
             SDL_RenderCopyF(renderer.get(), texture, &src, &dst);
         } else {
@@ -486,22 +515,20 @@ struct Graphics::Impl {
     void ExecuteImage(const Command& c, unsigned generation) {
         const State& g = c.state;
         Image& image = *c.image;
-        SDL_Texture* texture = Texture(generation, image, c.frame);
-        if (!texture) return;
+        if (!Prepare(generation, image, c.frame)) return;
         const auto& v = c.v;
         if (c.op == Command::Op::Image) {
             SDL_Rect src{0, 0, image.Width(), image.Height()};
-            DrawTexture(g, image, c.frame, texture, src, v[2], v[3], v[0], v[1], g.scaleX,
-                        g.scaleY);
+            DrawTexture(g, image, c.frame, src, v[2], v[3], v[0], v[1], g.scaleX, g.scaleY);
         } else if (c.op == Command::Op::ImageRect) {
             SDL_Rect src{0, 0, image.Width(), image.Height()};
-            DrawTexture(g, image, c.frame, texture, src, v[4], v[5], v[0], v[1],
-                        g.scaleX * v[2] / src.w, g.scaleY * v[3] / src.h);
+            DrawTexture(g, image, c.frame, src, v[4], v[5], v[0], v[1], g.scaleX * v[2] / src.w,
+                        g.scaleY * v[3] / src.h);
         } else {
             if (v[6] <= 0 || v[7] <= 0) return;
             SDL_Rect src{static_cast<int>(v[4]), static_cast<int>(v[5]), static_cast<int>(v[6]),
                          static_cast<int>(v[7])};
-            DrawTexture(g, image, c.frame, texture, src, v[8] - v[4], v[9] - v[5], v[0], v[1],
+            DrawTexture(g, image, c.frame, src, v[8] - v[4], v[9] - v[5], v[0], v[1],
                         g.scaleX * v[2] / src.w, g.scaleY * v[3] / src.h);
         }
     }
@@ -567,8 +594,7 @@ struct Graphics::Impl {
     void ExecuteText(const State& g, const std::string& text, float x, float y,
                      unsigned generation) {
         if (!font) font = Image::FromPixmap(ImageFont::Atlas(), 0);
-        SDL_Texture* texture = Texture(generation, *font, 0);
-        if (!texture) return;
+        if (!Prepare(generation, *font, 0)) return;
         const int cw = ImageFont::CellWidth(), ch = ImageFont::CellHeight();
         int column = 0, line = 0;
         for (int glyph : ImageFont::Glyphs(text)) {
@@ -579,7 +605,7 @@ struct Graphics::Impl {
             }
             // Each glyph hangs off the text's start, so scale and rotation act on the whole text.
             SDL_Rect src{glyph * cw, 0, cw, ch};
-            DrawTexture(g, *font, 0, texture, src, -static_cast<float>(column * cw),
+            DrawTexture(g, *font, 0, src, -static_cast<float>(column * cw),
                         -static_cast<float>(line * ch), x, y, g.scaleX, g.scaleY);
             ++column;
         }
@@ -961,7 +987,7 @@ void Graphics::ResetState() {
 }
 
 void Graphics::Upload(Image& image) {
-    for (int f = 0; f < image.Frames(); ++f) impl->Texture(generation, image, f);
+    for (int f = 0; f < image.Frames(); ++f) impl->Prepare(generation, image, f);
 }
 
 void Graphics::DrawImage(Image& image, float x, float y, int frame) {

@@ -31,6 +31,7 @@ struct Image::Textures {
     // Frames with no see-through pixel: drawn unblended at full alpha, which looks the same
     // and skips the per-pixel blend.
     std::vector<bool> opaque;
+    std::vector<bool> checked;  // opaque worked out for the frame
     // The frames as our software path draws them, made on their first draw there.
     std::vector<Sprite> sprites;
 
