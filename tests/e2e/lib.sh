@@ -54,9 +54,10 @@ start_game() {
   GAME_PID=$!
 }
 
-# wait_window: waits for the game's window, sets WID.
+# wait_window: waits for the game's window, sets WID. A loaded machine (checks run two at a
+# time beside the sanitizers) may take many seconds to open it.
 wait_window() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     WID=$(xdotool search --name '^Rosewick' 2>/dev/null | head -n 1 || true)
     [ -n "$WID" ] && return 0
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
