@@ -42,17 +42,6 @@ set +e  # lib.sh turns -e on; the walk's own checks end it through fail
 eval "$(declare -f play_by_clicks | sed "s#\$(dirname \"\$0\")/../../data/levels#$ROOT/data/levels#")"
 declare -f play_by_clicks | grep -qF "$ROOT/data/levels" || fail "cannot point play_by_clicks at $ROOT/data/levels"
 
-# A loaded machine may take longer than the checks allow to open the window.
-wait_window() {
-  for _ in $(seq 1 300); do
-    WID=$(xdotool search --name '^Rosewick' 2>/dev/null | head -n 1 || true)
-    [ -n "$WID" ] && return 0
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
-    sleep 0.1
-  done
-  fail "no game window"
-}
-
 TCK=$(getconf CLK_TCK)
 ROWS=()
 MISSED=0
