@@ -409,8 +409,10 @@ struct Graphics::Impl {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(nextFrame - now));
             now = nextFrame;
         }
-        // After a long stall start afresh rather than rushing frames to catch up.
-        nextFrame = (nextFrame < now - period ? now : nextFrame) + period;
+        // The first frame, or one after a long stall, starts afresh rather than rushing frames
+        // to catch up.
+        const bool afresh = nextFrame <= 0 || nextFrame < now - period;
+        nextFrame = (afresh ? now : nextFrame) + period;
     }
 
     // One draw of the frame, kept until the frame is shown.
