@@ -553,6 +553,8 @@ void TLevelCompleteScreen::SaveProfile() {
         gameFinished = 0;
         Player->WriteProfile(profile);
     }
+    // Checks that kill the game at random moments wait for this line.
+    if (profile) Say("progress save finished");
     // The hand's reports are written together, once, when any of them is new.
     auto& achievements = *ProgressLinks.Achievements;
     int earned = 0;
