@@ -21,8 +21,6 @@ namespace {
 const TColor INK{74, 27, 12};
 constexpr float PICTURE_DROP = 150;  // the picture's centre below the scroll's top
 constexpr float HEADER_DROP = 268;
-constexpr float BODY_DROP = 300;
-constexpr float BODY_GAP = 27;
 constexpr float BODY_SCALE = 0.9f;
 constexpr float OK_RISE = 80;  // the button's centre above the scroll's foot
 
@@ -192,10 +190,10 @@ void THintScreen::Draw() {
     }
     if (HintFont) {
         g.SetScale(BODY_SCALE, BODY_SCALE);
-        float y = MenuY + BODY_DROP;
+        float y = MenuY + THintScreen::BODY_DROP;
         for (const auto& line : Text) {
             HintFont->Draw(line, cx, y, 1, 0, 1, 1);
-            y += BODY_GAP;
+            y += THintScreen::BODY_GAP;
         }
         g.SetScale(1, 1);
     }

@@ -16,6 +16,9 @@ class THintScreen : public TScreen {
 public:
     static constexpr int UNROLL_MS = 600;
     static constexpr int PAGE_WIDTH = 440;
+    // The body's first line (its middle) below the scroll's top, and the step to the next.
+    static constexpr float BODY_DROP = 300;
+    static constexpr float BODY_GAP = 24;
     // The profile's hint numbers that remember a scroll was read: this plus the hint.
     static constexpr int PROFILE_HINT_BASE = 60;
 

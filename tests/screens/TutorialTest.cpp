@@ -114,6 +114,26 @@ TEST_F(TutorialTest, AFirstHandsScrollHoldsTheDealUntilItIsReadOncePerPlayer) {
     }
 }
 
+TEST_F(TutorialTest, EveryHintsWordsEndAboveItsOKButton) {
+    UseOpenLayout(1, 1);
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, 1));
+    auto& scroll = *screen->HintScreen;
+    for (int hint = 1; hint <= 6; ++hint) {
+        ASSERT_TRUE(scroll.Show(hint, 0)) << "hint " << hint;
+        scroll.SetMenuY();
+        auto ok = scroll.Buttons->FindButton("ok");
+        ASSERT_TRUE(ok);
+        ASSERT_FALSE(scroll.Text.empty()) << "hint " << hint;
+        // The band of the last line ends above the button's top.
+        const float lastBand =
+            scroll.MenuY + THintScreen::BODY_DROP +
+            (static_cast<float>(scroll.Text.size()) - 0.5f) * THintScreen::BODY_GAP;
+        EXPECT_LE(lastBand, ok->y) << "hint " << hint << " has " << scroll.Text.size() << " lines";
+        scroll.Hide();
+    }
+    screen->Kill();
+}
+
 TEST_F(TutorialTest, ChapterTwosSecondHandOffersPlainCardsOnce) {
     UseOpenLayout(2, 2);
     for (int round = 0; round < 2; ++round) {
