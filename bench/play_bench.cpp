@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTicks.h"
 #include "bench/ResidentMemory.h"
 #include "cards/TLevel.h"
 #include "framework/Globals.h"
-#include "framework/TEventSource.h"
 #include "framework/TGame.h"
 #include "framework/TImageBank.h"
 #include "progression/TPlayer.h"
@@ -41,11 +41,6 @@ struct Figures {
     std::vector<double> ticks, frames;
 };
 
-void Tick() {
-    Game->FixedRateLogic.SetDelta(1.0f);
-    Game->LogicWrapper();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,18 +64,7 @@ int main(int argc, char** argv) {
     TGameScreen* screen = program.GameScreen();
     Game->Fade = 0;
     Game->SuspendedEvent = 0;
-    for (int i = 0; i < 600 && Game->CurrentTScreen != screen; ++i) {
-        if (i % 20 == 0) {
-            int wx = 0, wy = 0;
-            Game->VirtualToWindow(512, 725, wx, wy);
-            TEventSource::InjectClick(wx, wy);
-        }
-        Tick();
-    }
-    if (Game->CurrentTScreen != screen) {
-        std::fprintf(stderr, "the play screen never started\n");
-        return 1;
-    }
+    if (!BenchStartPlaying(program, "Bench")) return 1;
     FlipSync = 0;
 
     // As on a desktop of 1280x1024 (the dummy display's own 1024x768 gives a smaller,
@@ -99,7 +83,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < perMoment; ++i) {
             each(i);
             auto t0 = Clock::now();
-            Tick();
+            BenchTick();
             f.ticks.push_back(Micros(Clock::now() - t0));
             auto t1 = Clock::now();
             Game->ScreenDraw();

@@ -15,37 +15,17 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchTicks.h"
 #include "framework/Globals.h"
-#include "framework/TEventSource.h"
 #include "framework/TGame.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
-#include "screens/PlayerSelection.h"
 #include "screens/TProgram.h"
 #include "tests/support/ScriptedPlayer.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void Tick() {
-    Game->FixedRateLogic.SetDelta(1.0f);
-    Game->LogicWrapper();
-}
-
-// Ticks until screen is the current one, clicking now and then (the loading screen waits for
-// a click); false when it never comes.
-bool ReachScreen(TScreen* screen) {
-    for (int i = 0; i < 2000 && Game->CurrentTScreen != screen; ++i) {
-        if (i % 20 == 0) {
-            int wx = 0, wy = 0;
-            Game->VirtualToWindow(512, 725, wx, wy);
-            TEventSource::InjectClick(wx, wy);
-        }
-        Tick();
-    }
-    return Game->CurrentTScreen == screen;
-}
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -93,20 +73,8 @@ int main(int argc, char** argv) {
     Game->Fade = 0;
     Game->SuspendedEvent = 0;
     // Through the loading screen to the title, then as a player straight to the play screen.
+    if (!BenchStartPlaying(program, "Soak")) return 1;
     TGameScreen* screen = program.GameScreen();
-    if (!ReachScreen(program.TitleScreen()) || !SelectPlayer("Soak") || !Player) {
-        std::fprintf(stderr, "the title never started\n");
-        return 1;
-    }
-    SaveData->showTips = 0;
-    for (int i = 0; i < 2000 && Game->CurrentTScreen != screen; ++i) {
-        if (!Game->Fading()) Game->FadeTo(screen);
-        Tick();
-    }
-    if (Game->CurrentTScreen != screen) {
-        std::fprintf(stderr, "the play screen never started\n");
-        return 1;
-    }
 
     std::vector<std::pair<int, int>> all;
     for (int c = 1; c <= MAX_CHAPTERS; ++c)
@@ -115,7 +83,7 @@ int main(int argc, char** argv) {
     const long round = static_cast<long>(all.size());
 
     ScriptedPlayer player(*screen);
-    player.Frame = Tick;
+    player.Frame = BenchTick;
     auto start = Clock::now();
     auto lastReport = start;
     long played = 0;
