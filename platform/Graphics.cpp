@@ -91,6 +91,44 @@ std::string GlString(unsigned name) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+// Adds a changed rectangle to a frame's few parts: overlapping parts become one (so no
+// pixel is drawn twice), and past six the two whose joining adds the least area are joined.
+void AddPart(std::vector<SDL_Rect>& parts, SDL_Rect r) {
+    constexpr size_t MOST_PARTS = 6;
+    if (r.w <= 0 || r.h <= 0) return;
+    for (size_t i = 0; i < parts.size();) {
+        if (SDL_HasIntersection(&r, &parts[i])) {
+            SDL_UnionRect(&r, &parts[i], &r);
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    parts.push_back(r);
+    if (parts.size() <= MOST_PARTS) return;
+    size_t bestA = 0, bestB = 1;
+    long long best = -1;
+    for (size_t a = 0; a < parts.size(); ++a) {
+        for (size_t b = a + 1; b < parts.size(); ++b) {
+            SDL_Rect both{};
+            SDL_UnionRect(&parts[a], &parts[b], &both);
+            const long long grown = 1LL * both.w * both.h - 1LL * parts[a].w * parts[a].h -
+                                    1LL * parts[b].w * parts[b].h;
+            if (best < 0 || grown < best) {
+                best = grown;
+                bestA = a;
+                bestB = b;
+            }
+        }
+    }
+    SDL_Rect both{};
+    SDL_UnionRect(&parts[bestA], &parts[bestB], &both);
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestB));
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestA));
+    AddPart(parts, both);
+}
+
 }  // namespace
 
 struct Graphics::Impl {
@@ -146,12 +184,24 @@ struct Graphics::Impl {
         return clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= outW && clip.y + clip.h >= outH;
     }
 
+    // While only part of the picture is drawn again, drawing stays inside that part.
+    bool partial = false;
+    SDL_Rect part{};
+
+    // The real pixels a draw may change: its viewport, inside the output and the part.
+    SDL_Rect DrawClip(const State& g) const {
+        SDL_Rect clip = ClipRect(g), whole{0, 0, outW, outH}, inside{}, both{};
+        if (!SDL_IntersectRect(&clip, &whole, &inside)) return {0, 0, 0, 0};
+        if (!partial) return inside;
+        return SDL_IntersectRect(&inside, &part, &both) ? both : SDL_Rect{0, 0, 0, 0};
+    }
+
     void ApplyClip(const State& g) const {
         if (!renderer) return;
-        if (ViewportIsWhole(g)) {
+        if (!partial && ViewportIsWhole(g)) {
             SDL_RenderSetClipRect(renderer.get(), nullptr);
         } else {
-            SDL_Rect clip = ClipRect(g);
+            SDL_Rect clip = DrawClip(g);
             SDL_RenderSetClipRect(renderer.get(), &clip);
         }
     }
@@ -248,8 +298,7 @@ struct Graphics::Impl {
         target.pitch = surface->pitch / 4;
         target.width = surface->w;
         target.height = surface->h;
-        SDL_Rect clip = ClipRect(g), whole{0, 0, surface->w, surface->h}, inside{};
-        if (!SDL_IntersectRect(&clip, &whole, &inside)) inside = {0, 0, 0, 0};
+        const SDL_Rect inside = DrawClip(g);
         target.clipX = inside.x;
         target.clipY = inside.y;
         target.clipW = inside.w;
@@ -425,6 +474,7 @@ struct Graphics::Impl {
         std::array<float, 10> v{};
         std::string text;
         State state;
+        SDL_Rect bounds{};  // the real pixels it may change, worked out when it is shown
         bool operator==(const Command& o) const {
             return op == o.op && serial == o.serial && frame == o.frame && v == o.v &&
                    text == o.text && state == o.state;
@@ -434,8 +484,15 @@ struct Graphics::Impl {
     size_t drawn = 0;              // how many of them the renderer already has
     std::vector<Command> shown;    // the draws of the picture the window shows
     int shownW = -1, shownH = -1;
-    bool stale = true;  // the window's picture cannot be trusted
-    uint64_t framesDrawn = 0, framesUnchanged = 0;
+    bool stale = true;         // the window's picture cannot be trusted
+    bool shownBounded = false;  // every shown draw knows its bounds
+    uint64_t framesDrawn = 0, framesUnchanged = 0, framesInPart = 0;
+    // A renderer whose window loses its picture at each present draws into this instead, and
+    // it is copied to the window; the software one keeps the window's picture as it is.
+    TextureHandle canvas;
+    int canvasW = 0, canvasH = 0;
+    bool onCanvas = false;  // the renderer draws into the canvas now
+    std::vector<SDL_Rect> changes;  // the parts of the frame being drawn again
     State clipFor;  // the state the renderer's clip rectangle was set for
     bool clipKnown = false;
 
@@ -495,8 +552,182 @@ struct Graphics::Impl {
             drawn = 0;
             return;
         }
-        if (drawn < pending.size()) Refresh(graphics.state);
+        if (drawn < pending.size()) {
+            Refresh(graphics.state);
+            DrawOnCanvas();
+        }
         for (; drawn < pending.size(); ++drawn) Execute(pending[drawn], graphics.generation);
+    }
+
+    // A canvas of the output's size when the renderer needs one; a new one holds nothing yet,
+    // so the next frame is drawn whole.
+    void KeepCanvas() {
+        if (transformed || !SDL_RenderTargetSupported(renderer.get())) return;
+        if (canvas && canvasW == outW && canvasH == outH) return;
+        DrawOnWindow();
+        canvas.reset();
+        stale = true;
+        if (outW <= 0 || outH <= 0) return;
+        SDL_Texture* made = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, outW, outH);
+        if (!made) return;
+        canvas = TextureHandle(made, TextureDeleter{renderer});
+        canvasW = outW;
+        canvasH = outH;
+    }
+
+    void DrawOnCanvas() {
+        KeepCanvas();
+        if (!canvas || onCanvas) return;
+        // A target has its own clip rectangle, starting with none.
+        if (SDL_SetRenderTarget(renderer.get(), canvas.get()) != 0) return;
+        onCanvas = true;
+        clipKnown = false;
+    }
+
+    void DrawOnWindow() {
+        if (!onCanvas) return;
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        onCanvas = false;
+        clipKnown = false;
+    }
+
+    // The drawn picture to the window.
+    void Present() {
+        if (canvas) {
+            DrawOnWindow();
+            SDL_RenderSetClipRect(renderer.get(), nullptr);
+            SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
+        }
+        SDL_RenderPresent(renderer.get());
+    }
+
+    // The real pixels a draw may change, clipped to its viewport; a little wide, for
+    // smoothing and rounding. Its picture must still exist.
+    SDL_Rect BoundsOf(const Command& c) const {
+        const State& g = c.state;
+        const auto& v = c.v;
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        switch (c.op) {
+            case Command::Op::Cls:
+                return DrawClip(g);
+            case Command::Op::Image: {
+                const float w = static_cast<float>(c.image->Width());
+                const float h = static_cast<float>(c.image->Height());
+                u0 = -v[2];
+                v0 = -v[3];
+                u1 = w - v[2];
+                v1 = h - v[3];
+                break;
+            }
+            case Command::Op::ImageRect: {
+                const float w = static_cast<float>(c.image->Width());
+                const float h = static_cast<float>(c.image->Height());
+                if (w <= 0 || h <= 0) return {0, 0, 0, 0};
+                const float kx = v[2] / w, ky = v[3] / h;
+                u0 = -v[4] * kx;
+                v0 = -v[5] * ky;
+                u1 = (w - v[4]) * kx;
+                v1 = (h - v[5]) * ky;
+                break;
+            }
+            case Command::Op::SubImageRect: {
+                const float kx = v[2] / v[6], ky = v[3] / v[7];
+                const float hx = v[8] - v[4], hy = v[9] - v[5];
+                u0 = -hx * kx;
+                v0 = -hy * ky;
+                u1 = (v[6] - hx) * kx;
+                v1 = (v[7] - hy) * ky;
+                break;
+            }
+            case Command::Op::Rect:
+            case Command::Op::Oval:
+                u1 = v[2];
+                v1 = v[3];
+                break;
+            case Command::Op::Line:
+                u1 = v[2] - v[0];
+                v1 = v[3] - v[1];
+                break;
+            case Command::Op::Text:
+                u1 = static_cast<float>(TextWidth(c.text));
+                v1 = static_cast<float>(TextHeight(c.text));
+                break;
+        }
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool first = true;
+        for (float u : {u0, u1}) {
+            for (float w : {v0, v1}) {
+                const SDL_FPoint p = Transform(g, v[0], v[1], u, w);
+                left = first ? p.x : std::min(left, p.x);
+                right = first ? p.x : std::max(right, p.x);
+                top = first ? p.y : std::min(top, p.y);
+                bottom = first ? p.y : std::max(bottom, p.y);
+                first = false;
+            }
+        }
+        // Far-off (or not-a-number) corners are clipped anyway; kept in range for the cast.
+        auto pixel = [](float at) {
+            return static_cast<int>(std::clamp(at, -1.0e6f, 1.0e6f));
+        };
+        constexpr int PAD = 2;
+        const int x0 = pixel(std::floor(left)) - PAD, y0 = pixel(std::floor(top)) - PAD;
+        SDL_Rect box{x0, y0, pixel(std::ceil(right)) + PAD - x0,
+                     pixel(std::ceil(bottom)) + PAD - y0};
+        const SDL_Rect clip = DrawClip(g);
+        SDL_Rect inside{};
+        return SDL_IntersectRect(&box, &clip, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+    }
+
+    // Where the new frame differs from the shown one, as a few rectangles: the draws that
+    // differ, old and new, after the run of equal draws at either end. False when so much
+    // differs that the whole frame is better drawn again.
+    bool FindChanges(std::vector<SDL_Rect>& changes) const {
+        changes.clear();
+        // A part is drawn again from nothing only when the frame starts by clearing it all.
+        if (pending.empty() || pending.front().op != Command::Op::Cls ||
+            !ViewportIsWhole(pending.front().state)) {
+            return false;
+        }
+        auto add = [&](const SDL_Rect& r) { AddPart(changes, r); };
+        const size_t n = pending.size(), m = shown.size();
+        size_t same = 0, sameEnd = 0;
+        while (same < n && same < m && pending[same] == shown[same]) ++same;
+        while (sameEnd < n - same && sameEnd < m - same &&
+               pending[n - 1 - sameEnd] == shown[m - 1 - sameEnd]) {
+            ++sameEnd;
+        }
+        if (n == m) {
+            for (size_t i = same; i < n - sameEnd; ++i) {
+                if (pending[i] == shown[i]) continue;
+                add(pending[i].bounds);
+                add(shown[i].bounds);
+            }
+        } else {
+            for (size_t i = same; i < n - sameEnd; ++i) add(pending[i].bounds);
+            for (size_t i = same; i < m - sameEnd; ++i) add(shown[i].bounds);
+        }
+        long long area = 0;
+        for (const SDL_Rect& r : changes) area += 1LL * r.w * r.h;
+        return area * 2 <= 1LL * outW * outH;
+    }
+
+    // Draws again only the parts that changed: every draw that reaches into a part, clipped
+    // to it, in order.
+    void DrawParts(const std::vector<SDL_Rect>& changes, unsigned generation) {
+        DrawOnCanvas();
+        for (const SDL_Rect& changed : changes) {
+            partial = true;
+            part = changed;
+            clipKnown = false;
+            for (const Command& c : pending) {
+                if (SDL_HasIntersection(&c.bounds, &changed)) Execute(c, generation);
+            }
+        }
+        partial = false;
+        clipKnown = false;
+        drawn = pending.size();
     }
 
     void ExecuteCls(const State& g, const std::array<float, 10>& v) {
@@ -504,11 +735,11 @@ struct Graphics::Impl {
         SDL_SetRenderDrawColor(r, ClampByte(static_cast<int>(v[0])),
                                ClampByte(static_cast<int>(v[1])), ClampByte(static_cast<int>(v[2])),
                                255);
-        if (ViewportIsWhole(g)) {
+        if (!partial && ViewportIsWhole(g)) {
             SDL_RenderClear(r);
         } else {
             // SDL_RenderClear ignores the clip rectangle; the viewport must stay untouched outside.
-            SDL_Rect clip = ClipRect(g);
+            SDL_Rect clip = DrawClip(g);
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(r, &clip);
         }
@@ -727,7 +958,8 @@ bool Graphics::Open(const ContextSettings& wanted, std::string& error) {
     impl->Refresh(state);
     impl->clipKnown = false;
     impl->stale = true;
-    impl->framesDrawn = impl->framesUnchanged = 0;
+    impl->framesDrawn = impl->framesUnchanged = impl->framesInPart = 0;
+    impl->shownBounded = false;
     openGraphics = this;
     SDL_SetRenderDrawColor(made, ClampByte(impl->clsR), ClampByte(impl->clsG),
                            ClampByte(impl->clsB), 255);
@@ -743,6 +975,8 @@ void Graphics::Close() {
     impl->shown.clear();
     impl->drawn = 0;
     impl->clipKnown = false;
+    impl->canvas.reset();
+    impl->onCanvas = false;
     // The font's textures go while their renderer lives; then the renderer (which frees any
     // texture still alive), then the window.
     impl->font.reset();
@@ -894,8 +1128,10 @@ void Graphics::Flip(int sync) {
         impl->stale = true;
     }
     impl->Refresh(state);
-    const bool unchanged = !impl->stale && impl->drawn == 0 && impl->shownW == impl->outW &&
-                           impl->shownH == impl->outH && impl->pending == impl->shown;
+    impl->KeepCanvas();
+    const bool sameSize = impl->shownW == impl->outW && impl->shownH == impl->outH;
+    const bool unchanged =
+        !impl->stale && impl->drawn == 0 && sameSize && impl->pending == impl->shown;
     if (unchanged) {
         // The window already shows this picture; only the frame's time passes.
         impl->pending.clear();
@@ -903,14 +1139,26 @@ void Graphics::Flip(int sync) {
         impl->Pace();
         return;
     }
-    impl->Flush(*this);
-    SDL_RenderPresent(renderer);
+    // Bounds need every picture of the frame, which a draw done early may have outlived.
+    const bool bounded = impl->drawn == 0;
+    if (bounded) {
+        for (Impl::Command& c : impl->pending) c.bounds = impl->BoundsOf(c);
+    }
+    std::vector<SDL_Rect>& changes = impl->changes;
+    if (bounded && !impl->stale && sameSize && impl->shownBounded && impl->FindChanges(changes)) {
+        if (!changes.empty()) impl->DrawParts(changes, generation);
+        ++impl->framesInPart;
+    } else {
+        impl->Flush(*this);
+    }
+    impl->Present();
     if (impl->transformed) impl->transformed->EndFrame();
     impl->shown.swap(impl->pending);
     impl->pending.clear();
     impl->drawn = 0;
     impl->shownW = impl->outW;
     impl->shownH = impl->outH;
+    impl->shownBounded = bounded;
     impl->stale = false;
     ++impl->framesDrawn;
     // Timer pacing stands in for a vertical blank the renderer cannot wait for, and for one
@@ -933,6 +1181,10 @@ uint64_t Graphics::FramesDrawn() const {
 
 uint64_t Graphics::FramesUnchanged() const {
     return impl->framesUnchanged;
+}
+
+uint64_t Graphics::FramesInPart() const {
+    return impl->framesInPart;
 }
 
 void Graphics::ImageGone(const Image& image) {
@@ -1050,8 +1302,10 @@ int Graphics::TextHeight(const std::string& text) {
 Pixmap Graphics::Grab(int x, int y, int w, int h) const {
     SDL_Renderer* renderer = impl->renderer.get();
     if (!renderer) return {};
-    // What this frame drew so far is part of the picture.
+    // What this frame drew so far is part of the picture, which is on the canvas when there
+    // is one.
     impl->Flush(*this);
+    impl->DrawOnCanvas();
     const int outW = OutputWidth(), outH = OutputHeight();
     if (w < 0) w = outW - x;
     if (h < 0) h = outH - y;

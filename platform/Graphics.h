@@ -100,7 +100,9 @@ public:
     // sync: 1 waits for the vertical blank, 0 does not, -1 paces to ~60 Hz by a timer.
     // A renderer that cannot wait for the blank is paced by the timer for 1 as well.
     // Drawing is collected through the frame and done here: a frame that draws exactly what
-    // the window already shows is not drawn again, and waits for the next frame's time.
+    // the window already shows is not drawn again, and waits for the next frame's time; in a
+    // frame that starts by clearing the whole output, only the parts where its draws differ
+    // from the shown frame's are drawn again (when they are under half the output).
     void Flip(int sync);
     // The window lost its picture (uncovered, restored, resized): the next frame is drawn
     // even when nothing in it changed.
@@ -108,6 +110,8 @@ public:
     // Frames drawn and frames left out as unchanged since the context opened.
     uint64_t FramesDrawn() const;
     uint64_t FramesUnchanged() const;
+    // Of the frames drawn, those where only the parts that changed were drawn again.
+    uint64_t FramesInPart() const;
 
     // Drawing state.
     void SetColor(int r, int g, int b);

@@ -58,6 +58,8 @@ protected:
         settings.height = h;
         settings.vsync = false;
         settings.title = "test";
+        // A check under a real display names the renderer to hold to the same rules.
+        if (const char* driver = std::getenv("ROSEWICK_TEST_RENDERER")) settings.driver = driver;
         std::string error;
         ASSERT_TRUE(g.Open(settings, error)) << error;
         g.SetVirtualResolution(static_cast<float>(w), static_cast<float>(h));
@@ -657,6 +659,90 @@ TEST_F(GraphicsTest, AnUnchangedFrameStillWaitsForItsTime) {
     EXPECT_EQ(g.FramesUnchanged(), unchanged + 6);
     // Nothing to draw must not turn the frame loop into a spin.
     EXPECT_GE(platform::Clock::MillisecsPrecise() - start, 5 * 1000.0 / 60 - 2);
+}
+
+// Where two pictures first differ, or nothing when they are the same.
+::testing::AssertionResult SamePicture(const Pixmap& got, const Pixmap& want) {
+    if (got.Width() != want.Width() || got.Height() != want.Height()) {
+        return ::testing::AssertionFailure() << "sizes differ";
+    }
+    for (int y = 0; y < want.Height(); ++y) {
+        for (int x = 0; x < want.Width(); ++x) {
+            if (At(got, x, y) != At(want, x, y)) {
+                return ::testing::AssertionFailure() << "first differs at " << x << "," << y;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(GraphicsTest, APartDrawnAgainLooksAsTheWholeFrameDrawnAgain) {
+    Open(96, 64);
+    auto back = Image::FromPixmap(Solid(96, 64, {30, 60, 90}), 0);
+    auto glass = Image::FromPixmap(Solid(20, 20, {250, 250, 250}, 128), 0);
+    auto dot = Image::FromPixmap(Solid(6, 6, {200, 40, 40}), 0);
+    // A backdrop, a see-through pane the dot passes under, a turned square and some text:
+    // a part drawn again over what it showed would blend the pane twice.
+    auto scene = [&](float dotX, float turn) {
+        g.ResetState();
+        g.Cls();
+        g.DrawImage(*back, 0, 0);
+        g.DrawImage(*dot, dotX, 25);
+        g.SetAlpha(0.5f);
+        g.DrawImage(*glass, 30, 20);
+        g.ResetState();
+        g.SetRotation(turn);
+        g.SetColor(240, 200, 60);
+        g.DrawRect(76, 40, 8, 8);
+        g.ResetState();
+        g.DrawText("hi", 4, 48);
+    };
+    g.Flip(0);
+    scene(6, 0);
+    g.Flip(0);
+    const struct {
+        float dotX, turn;
+    } steps[] = {{8, 0}, {33, 0}, {41.5f, 0}, {41.5f, 20}, {70, 45}};
+    for (const auto& step : steps) {
+        const uint64_t parts = g.FramesInPart();
+        scene(step.dotX, step.turn);
+        g.Flip(0);
+        EXPECT_EQ(g.FramesInPart(), parts + 1) << "dot at " << step.dotX;
+        const Pixmap inPart = g.Grab();
+        Graphics::RequestRedraw();
+        scene(step.dotX, step.turn);
+        g.Flip(0);
+        EXPECT_EQ(g.FramesInPart(), parts + 1) << "asked for again, drawn whole";
+        EXPECT_TRUE(SamePicture(inPart, g.Grab())) << "dot at " << step.dotX;
+    }
+    EXPECT_TRUE(Near(At(g.Grab(), 72, 27), {200, 40, 40}));
+    EXPECT_TRUE(Near(At(g.Grab(), 9, 27), {30, 60, 90}));
+
+    struct Whole {
+        const char* what;
+        void (*draw)(Graphics&, Image&);
+    };
+    const Whole wholes[] = {{"most of it changes",
+                             [](Graphics& gr, Image& backdrop) {
+                                 gr.ResetState();
+                                 gr.Cls();
+                                 gr.SetColor(120, 255, 255);
+                                 gr.DrawImage(backdrop, 0, 0);
+                             }},
+                            {"no clearing first", [](Graphics& gr, Image& backdrop) {
+                                 gr.ResetState();
+                                 gr.DrawImage(backdrop, 0, 0);
+                                 gr.DrawRect(1, 1, 2, 2);
+                             }}};
+    for (const Whole& whole : wholes) {
+        scene(6, 0);
+        g.Flip(0);
+        const uint64_t drawn = g.FramesDrawn(), parts = g.FramesInPart();
+        whole.draw(g, *back);
+        g.Flip(0);
+        EXPECT_EQ(g.FramesDrawn(), drawn + 1) << whole.what;
+        EXPECT_EQ(g.FramesInPart(), parts) << whole.what;
+    }
 }
 
 }  // namespace
