@@ -484,16 +484,16 @@ struct Graphics::Impl {
     size_t drawn = 0;              // how many of them the renderer already has
     std::vector<Command> shown;    // the draws of the picture the window shows
     int shownW = -1, shownH = -1;
-    bool stale = true;         // the window's picture cannot be trusted
+    bool stale = true;          // the window's picture cannot be trusted
     bool shownBounded = false;  // every shown draw knows its bounds
     uint64_t framesDrawn = 0, framesUnchanged = 0, framesInPart = 0;
     // A renderer whose window loses its picture at each present draws into this instead, and
     // it is copied to the window; the software one keeps the window's picture as it is.
     TextureHandle canvas;
     int canvasW = 0, canvasH = 0;
-    bool onCanvas = false;  // the renderer draws into the canvas now
+    bool onCanvas = false;          // the renderer draws into the canvas now
     std::vector<SDL_Rect> changes;  // the parts of the frame being drawn again
-    State clipFor;  // the state the renderer's clip rectangle was set for
+    State clipFor;                  // the state the renderer's clip rectangle was set for
     bool clipKnown = false;
 
     Command& Add(Command::Op op, const State& g) {
@@ -668,9 +668,7 @@ struct Graphics::Impl {
             }
         }
         // Far-off (or not-a-number) corners are clipped anyway; kept in range for the cast.
-        auto pixel = [](float at) {
-            return static_cast<int>(std::clamp(at, -1.0e6f, 1.0e6f));
-        };
+        auto pixel = [](float at) { return static_cast<int>(std::clamp(at, -1.0e6f, 1.0e6f)); };
         constexpr int PAD = 2;
         const int x0 = pixel(std::floor(left)) - PAD, y0 = pixel(std::floor(top)) - PAD;
         SDL_Rect box{x0, y0, pixel(std::ceil(right)) + PAD - x0,
