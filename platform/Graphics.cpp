@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/Clock.h"
@@ -491,6 +492,9 @@ struct Graphics::Impl {
     // it is copied to the window; the software one keeps the window's picture as it is.
     TextureHandle canvas;
     int canvasW = 0, canvasH = 0;
+    // The window's picture outlives a present (a present that copies, as a software
+    // rasteriser's does, rather than swaps): then the picture needs no canvas.
+    bool windowKeepsPicture = false;
     bool onCanvas = false;          // the renderer draws into the canvas now
     std::vector<SDL_Rect> changes;  // the parts of the frame being drawn again
     State clipFor;                  // the state the renderer's clip rectangle was set for
@@ -562,7 +566,7 @@ struct Graphics::Impl {
     // A canvas of the output's size when the renderer needs one; a new one holds nothing yet,
     // so the next frame is drawn whole.
     void KeepCanvas() {
-        if (transformed || !SDL_RenderTargetSupported(renderer.get())) return;
+        if (windowKeepsPicture || !SDL_RenderTargetSupported(renderer.get())) return;
         if (canvas && canvasW == outW && canvasH == outH) return;
         DrawOnWindow();
         canvas.reset();
@@ -590,6 +594,23 @@ struct Graphics::Impl {
         SDL_SetRenderTarget(renderer.get(), nullptr);
         onCanvas = false;
         clipKnown = false;
+    }
+
+    // Whether what was drawn before a present is still there after it: two presents of
+    // different colours, then a look. A swapping present shows the older colour or nothing
+    // known. The colours are near black, so the window only seems to open dark.
+    bool PresentKeepsPicture() {
+        SDL_Renderer* r = renderer.get();
+        const Uint8 marks[2][3] = {{4, 12, 20}, {20, 4, 12}};
+        for (const auto& mark : marks) {
+            SDL_SetRenderDrawColor(r, mark[0], mark[1], mark[2], 255);
+            SDL_RenderClear(r);
+            SDL_RenderPresent(r);
+        }
+        Uint8 seen[4] = {};
+        const SDL_Rect corner{0, 0, 1, 1};
+        if (SDL_RenderReadPixels(r, &corner, SDL_PIXELFORMAT_RGBA32, seen, 4) != 0) return false;
+        return seen[0] == marks[1][0] && seen[1] == marks[1][1] && seen[2] == marks[1][2];
     }
 
     // The drawn picture to the window.
@@ -948,6 +969,11 @@ bool Graphics::Open(const ContextSettings& wanted, std::string& error) {
     impl->hardVsync = wanted.vsync && impl->CanWaitForBlank();
     impl->transformed.reset();
     if (RendererName() == "software") impl->transformed = std::make_unique<TransformedSprites>();
+    // The software renderer draws into the window's own surface, which keeps its picture.
+    // ROSEWICK_DRAW_ON_CANVAS=1 takes the canvas anyway, for checking that way on any machine.
+    const char* onCanvas = std::getenv("ROSEWICK_DRAW_ON_CANVAS");
+    impl->windowKeepsPicture = impl->transformed || (!(onCanvas && std::string(onCanvas) == "1") &&
+                                                     impl->PresentKeepsPicture());
     impl->vsync = wanted.vsync ? 1 : 0;
     impl->nextFrame = 0;
     settings = wanted;
