@@ -92,14 +92,27 @@ std::string GlString(unsigned name) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-// Adds a changed rectangle to a frame's few parts: overlapping parts become one (so no
-// pixel is drawn twice), and past six the two whose joining adds the least area are joined.
+long long Area(const SDL_Rect& r) {
+    return 1LL * r.w * r.h;
+}
+
+bool Covers(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Adds a changed rectangle to a frame's few parts. Parts that overlap become one when that
+// draws no more pixels than drawing both (a pixel of two parts is drawn twice, each time from
+// the clearing up, so overlaps cost time, not looks); past six parts the two whose joining
+// adds the least area are joined.
 void AddPart(std::vector<SDL_Rect>& parts, SDL_Rect r) {
     constexpr size_t MOST_PARTS = 6;
     if (r.w <= 0 || r.h <= 0) return;
     for (size_t i = 0; i < parts.size();) {
-        if (SDL_HasIntersection(&r, &parts[i])) {
-            SDL_UnionRect(&r, &parts[i], &r);
+        SDL_Rect both{};
+        SDL_UnionRect(&r, &parts[i], &both);
+        if (SDL_HasIntersection(&r, &parts[i]) && Area(both) <= Area(r) + Area(parts[i])) {
+            r = both;
             parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
             i = 0;
         } else {
@@ -114,8 +127,7 @@ void AddPart(std::vector<SDL_Rect>& parts, SDL_Rect r) {
         for (size_t b = a + 1; b < parts.size(); ++b) {
             SDL_Rect both{};
             SDL_UnionRect(&parts[a], &parts[b], &both);
-            const long long grown = 1LL * both.w * both.h - 1LL * parts[a].w * parts[a].h -
-                                    1LL * parts[b].w * parts[b].h;
+            const long long grown = Area(both) - Area(parts[a]) - Area(parts[b]);
             if (best < 0 || grown < best) {
                 best = grown;
                 bestA = a;
@@ -466,27 +478,47 @@ struct Graphics::Impl {
     }
 
     // One draw of the frame, kept until the frame is shown.
+    // How a draw shows in real pixels: where its corners land (to the nearest pixel), what
+    // it may touch, its colour, alpha and blend. Two draws that look the same differ by less
+    // than a pixel, so a frame of them is not drawn again.
+    struct Look {
+        std::array<int, 8> corners{};
+        std::array<int, 4> clip{};
+        std::array<uint8_t, 4> colour{};
+        BlendMode blend = BlendMode::Alpha;
+        bool operator==(const Look&) const = default;
+    };
+
+    // One draw of the frame, kept until the frame is shown.
     struct Command {
         enum class Op : uint8_t { Cls, Image, ImageRect, SubImageRect, Rect, Oval, Line, Text };
         Op op = Op::Cls;
         Image* image = nullptr;  // followed only while its frame is being drawn
         uint64_t serial = 0;     // the image's, for telling frames apart
         int frame = 0;
+        int imageW = 0, imageH = 0;
         std::array<float, 10> v{};
         std::string text;
         State state;
-        SDL_Rect bounds{};  // the real pixels it may change, worked out when it is shown
+        // Worked out when the frame is shown.
+        Look look;
+        SDL_Rect bounds{};  // the real pixels it may change
         bool operator==(const Command& o) const {
             return op == o.op && serial == o.serial && frame == o.frame && v == o.v &&
                    text == o.text && state == o.state;
+        }
+        bool LooksLike(const Command& o) const {
+            return op == o.op && serial == o.serial && frame == o.frame && look == o.look &&
+                   text == o.text &&
+                   (op != Op::SubImageRect ||
+                    std::equal(v.begin() + 4, v.begin() + 8, o.v.begin() + 4));
         }
     };
     std::vector<Command> pending;  // this frame's draws, in order
     size_t drawn = 0;              // how many of them the renderer already has
     std::vector<Command> shown;    // the draws of the picture the window shows
     int shownW = -1, shownH = -1;
-    bool stale = true;          // the window's picture cannot be trusted
-    bool shownBounded = false;  // every shown draw knows its bounds
+    bool stale = true;  // the window's picture cannot be trusted
     uint64_t framesDrawn = 0, framesUnchanged = 0, framesInPart = 0;
     // A renderer whose window loses its picture at each present draws into this instead, and
     // it is copied to the window; the software one keeps the window's picture as it is.
@@ -511,6 +543,8 @@ struct Graphics::Impl {
         c.image = &image;
         c.serial = image.serial;
         c.frame = frame;
+        c.imageW = image.Width();
+        c.imageH = image.Height();
         return c;
     }
 
@@ -624,28 +658,37 @@ struct Graphics::Impl {
         SDL_RenderPresent(renderer.get());
     }
 
-    // The real pixels a draw may change, clipped to its viewport; a little wide, for
-    // smoothing and rounding. Its picture must still exist.
-    SDL_Rect BoundsOf(const Command& c) const {
+    // Works out a draw's look and the real pixels it may change (clipped to its viewport, a
+    // little wide for smoothing and rounding), at the output's present size.
+    void Measure(Command& c) const {
         const State& g = c.state;
         const auto& v = c.v;
+        const SDL_Rect clip = DrawClip(g);
+        c.look = {};
+        c.look.clip = {clip.x, clip.y, clip.w, clip.h};
+        c.look.colour = {ClampByte(g.colorR), ClampByte(g.colorG), ClampByte(g.colorB),
+                         ToByte(g.alpha)};
+        c.look.blend = g.blend;
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         switch (c.op) {
             case Command::Op::Cls:
-                return DrawClip(g);
-            case Command::Op::Image: {
-                const float w = static_cast<float>(c.image->Width());
-                const float h = static_cast<float>(c.image->Height());
+                c.look.colour = {ClampByte(static_cast<int>(v[0])),
+                                 ClampByte(static_cast<int>(v[1])),
+                                 ClampByte(static_cast<int>(v[2])), 255};
+                c.bounds = clip;
+                return;
+            case Command::Op::Image:
                 u0 = -v[2];
                 v0 = -v[3];
-                u1 = w - v[2];
-                v1 = h - v[3];
+                u1 = static_cast<float>(c.imageW) - v[2];
+                v1 = static_cast<float>(c.imageH) - v[3];
                 break;
-            }
             case Command::Op::ImageRect: {
-                const float w = static_cast<float>(c.image->Width());
-                const float h = static_cast<float>(c.image->Height());
-                if (w <= 0 || h <= 0) return {0, 0, 0, 0};
+                const float w = static_cast<float>(c.imageW), h = static_cast<float>(c.imageH);
+                if (w <= 0 || h <= 0) {
+                    c.bounds = {0, 0, 0, 0};
+                    return;
+                }
                 const float kx = v[2] / w, ky = v[3] / h;
                 u0 = -v[4] * kx;
                 v0 = -v[5] * ky;
@@ -676,33 +719,40 @@ struct Graphics::Impl {
                 v1 = static_cast<float>(TextHeight(c.text));
                 break;
         }
-        float left = 0, top = 0, right = 0, bottom = 0;
-        bool first = true;
-        for (float u : {u0, u1}) {
-            for (float w : {v0, v1}) {
-                const SDL_FPoint p = Transform(g, v[0], v[1], u, w);
-                left = first ? p.x : std::min(left, p.x);
-                right = first ? p.x : std::max(right, p.x);
-                top = first ? p.y : std::min(top, p.y);
-                bottom = first ? p.y : std::max(bottom, p.y);
-                first = false;
-            }
-        }
         // Far-off (or not-a-number) corners are clipped anyway; kept in range for the cast.
         auto pixel = [](float at) { return static_cast<int>(std::clamp(at, -1.0e6f, 1.0e6f)); };
+        const SDL_FPoint corners[4] = {
+            Transform(g, v[0], v[1], u0, v0), Transform(g, v[0], v[1], u1, v0),
+            Transform(g, v[0], v[1], u1, v1), Transform(g, v[0], v[1], u0, v1)};
+        float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+        for (size_t i = 0; i < 4; ++i) {
+            c.look.corners[i * 2] = pixel(std::round(corners[i].x));
+            c.look.corners[i * 2 + 1] = pixel(std::round(corners[i].y));
+            left = std::min(left, corners[i].x);
+            right = std::max(right, corners[i].x);
+            top = std::min(top, corners[i].y);
+            bottom = std::max(bottom, corners[i].y);
+        }
         constexpr int PAD = 2;
         const int x0 = pixel(std::floor(left)) - PAD, y0 = pixel(std::floor(top)) - PAD;
-        SDL_Rect box{x0, y0, pixel(std::ceil(right)) + PAD - x0,
-                     pixel(std::ceil(bottom)) + PAD - y0};
-        const SDL_Rect clip = DrawClip(g);
-        SDL_Rect inside{};
-        return SDL_IntersectRect(&box, &clip, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+        const SDL_Rect box{x0, y0, pixel(std::ceil(right)) + PAD - x0,
+                           pixel(std::ceil(bottom)) + PAD - y0};
+        if (!SDL_IntersectRect(&box, &clip, &c.bounds)) c.bounds = {0, 0, 0, 0};
+    }
+
+    // Whether the frame looks as the shown one does, draw for draw.
+    bool LooksAsShown() const {
+        if (pending.size() != shown.size()) return false;
+        for (size_t i = 0; i < pending.size(); ++i) {
+            if (!pending[i].LooksLike(shown[i])) return false;
+        }
+        return true;
     }
 
     // Where the new frame differs from the shown one, as a few rectangles: the draws that
     // differ, old and new, after the run of equal draws at either end. False when so much
     // differs that the whole frame is better drawn again.
-    bool FindChanges(std::vector<SDL_Rect>& changes) const {
+    bool FindChanges(std::vector<SDL_Rect>& changes) {
         changes.clear();
         // A part is drawn again from nothing only when the frame starts by clearing it all.
         if (pending.empty() || pending.front().op != Command::Op::Cls ||
@@ -711,25 +761,76 @@ struct Graphics::Impl {
         }
         auto add = [&](const SDL_Rect& r) { AddPart(changes, r); };
         const size_t n = pending.size(), m = shown.size();
-        size_t same = 0, sameEnd = 0;
-        while (same < n && same < m && pending[same] == shown[same]) ++same;
+        same = sameEnd = 0;
+        while (same < n && same < m && pending[same].LooksLike(shown[same])) ++same;
         while (sameEnd < n - same && sameEnd < m - same &&
-               pending[n - 1 - sameEnd] == shown[m - 1 - sameEnd]) {
+               pending[n - 1 - sameEnd].LooksLike(shown[m - 1 - sameEnd])) {
             ++sameEnd;
         }
-        if (n == m) {
-            for (size_t i = same; i < n - sameEnd; ++i) {
-                if (pending[i] == shown[i]) continue;
-                add(pending[i].bounds);
-                add(shown[i].bounds);
-            }
-        } else {
-            for (size_t i = same; i < n - sameEnd; ++i) add(pending[i].bounds);
+        paired = n == m;
+        for (size_t i = same; i < n - sameEnd; ++i) {
+            if (paired && pending[i].LooksLike(shown[i])) continue;
+            add(pending[i].bounds);
+            if (paired) add(shown[i].bounds);
+        }
+        if (!paired) {
             for (size_t i = same; i < m - sameEnd; ++i) add(shown[i].bounds);
         }
+        // A draw that moved by less than a pixel is left as shown, unless a part drawn again
+        // reaches it: then all of it is drawn anew, or it would be cut where the part ends.
+        auto covered = [&](const SDL_Rect& box) {
+            return box.w <= 0 || box.h <= 0 ||
+                   std::any_of(changes.begin(), changes.end(),
+                               [&](const SDL_Rect& r) { return Covers(r, box); });
+        };
+        auto reached = [&](const SDL_Rect& box) {
+            return std::any_of(changes.begin(), changes.end(),
+                               [&](const SDL_Rect& r) { return SDL_HasIntersection(&r, &box); });
+        };
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t i = 0; i < n; ++i) {
+                const Command* old = ShownOf(i);
+                if (!old || pending[i] == *old) continue;
+                const SDL_Rect now = pending[i].bounds, before = old->bounds;
+                if ((covered(now) && covered(before)) || (!reached(now) && !reached(before))) {
+                    continue;
+                }
+                add(now);
+                add(before);
+                grew = true;
+            }
+        }
         long long area = 0;
-        for (const SDL_Rect& r : changes) area += 1LL * r.w * r.h;
+        for (const SDL_Rect& r : changes) area += Area(r);
         return area * 2 <= 1LL * outW * outH;
+    }
+
+    // How the last FindChanges paired the frame's draws with the shown ones.
+    size_t same = 0, sameEnd = 0;
+    bool paired = false;
+
+    // The shown draw that the frame's draw i stands in for, if any.
+    const Command* ShownOf(size_t i) const {
+        const size_t n = pending.size(), m = shown.size();
+        if (i < same) return &shown[i];
+        if (i >= n - sameEnd) return &shown[m - (n - i)];
+        return paired ? &shown[i] : nullptr;
+    }
+
+    // After the parts are drawn: a draw that moved by less than a pixel and that no part
+    // reached is still shown where it was, so that is what the next frame compares with.
+    void KeepUndrawn() {
+        for (size_t i = 0; i < pending.size(); ++i) {
+            const Command* old = ShownOf(i);
+            if (!old || pending[i] == *old) continue;
+            const auto reached = [&](const SDL_Rect& box) {
+                return std::any_of(changes.begin(), changes.end(), [&](const SDL_Rect& r) {
+                    return SDL_HasIntersection(&r, &box);
+                });
+            };
+            if (!reached(pending[i].bounds) && !reached(old->bounds)) pending[i] = *old;
+        }
     }
 
     // Draws again only the parts that changed: every draw that reaches into a part, clipped
@@ -983,7 +1084,6 @@ bool Graphics::Open(const ContextSettings& wanted, std::string& error) {
     impl->clipKnown = false;
     impl->stale = true;
     impl->framesDrawn = impl->framesUnchanged = impl->framesInPart = 0;
-    impl->shownBounded = false;
     openGraphics = this;
     SDL_SetRenderDrawColor(made, ClampByte(impl->clsR), ClampByte(impl->clsG),
                            ClampByte(impl->clsB), 255);
@@ -1153,24 +1253,21 @@ void Graphics::Flip(int sync) {
     }
     impl->Refresh(state);
     impl->KeepCanvas();
+    for (Impl::Command& c : impl->pending) impl->Measure(c);
     const bool sameSize = impl->shownW == impl->outW && impl->shownH == impl->outH;
-    const bool unchanged =
-        !impl->stale && impl->drawn == 0 && sameSize && impl->pending == impl->shown;
-    if (unchanged) {
-        // The window already shows this picture; only the frame's time passes.
+    // A draw done early (a grab, a picture going) leaves the frame to be drawn whole.
+    const bool comparable = !impl->stale && impl->drawn == 0 && sameSize;
+    if (comparable && impl->LooksAsShown()) {
+        // The window already shows this picture, to the pixel; only the frame's time passes.
         impl->pending.clear();
         ++impl->framesUnchanged;
         impl->Pace();
         return;
     }
-    // Bounds need every picture of the frame, which a draw done early may have outlived.
-    const bool bounded = impl->drawn == 0;
-    if (bounded) {
-        for (Impl::Command& c : impl->pending) c.bounds = impl->BoundsOf(c);
-    }
     std::vector<SDL_Rect>& changes = impl->changes;
-    if (bounded && !impl->stale && sameSize && impl->shownBounded && impl->FindChanges(changes)) {
+    if (comparable && impl->FindChanges(changes)) {
         if (!changes.empty()) impl->DrawParts(changes, generation);
+        impl->KeepUndrawn();
         ++impl->framesInPart;
     } else {
         impl->Flush(*this);
@@ -1182,7 +1279,6 @@ void Graphics::Flip(int sync) {
     impl->drawn = 0;
     impl->shownW = impl->outW;
     impl->shownH = impl->outH;
-    impl->shownBounded = bounded;
     impl->stale = false;
     ++impl->framesDrawn;
     // Timer pacing stands in for a vertical blank the renderer cannot wait for, and for one

@@ -682,14 +682,16 @@ TEST_F(GraphicsTest, APartDrawnAgainLooksAsTheWholeFrameDrawnAgain) {
     auto glass = Image::FromPixmap(Solid(20, 20, {250, 250, 250}, 128), 0);
     auto dot = Image::FromPixmap(Solid(6, 6, {200, 40, 40}), 0);
     // A backdrop, a see-through pane the dot passes under, a turned square and some text:
-    // a part drawn again over what it showed would blend the pane twice.
-    auto scene = [&](float dotX, float turn) {
+    // a part drawn again over what it showed would blend the pane twice. The pane also
+    // shifts by under a pixel (30.6 to 31.4 rounds the same) but lands a pixel over: once the
+    // dot's part reaches it, all of it must be drawn anew, not only where the part is.
+    auto scene = [&](float dotX, float turn, float glassX = 30.6f) {
         g.ResetState();
         g.Cls();
         g.DrawImage(*back, 0, 0);
         g.DrawImage(*dot, dotX, 25);
         g.SetAlpha(0.5f);
-        g.DrawImage(*glass, 30, 20);
+        g.DrawImage(*glass, glassX, 20);
         g.ResetState();
         g.SetRotation(turn);
         g.SetColor(240, 200, 60);
@@ -701,16 +703,17 @@ TEST_F(GraphicsTest, APartDrawnAgainLooksAsTheWholeFrameDrawnAgain) {
     scene(6, 0);
     g.Flip(0);
     const struct {
-        float dotX, turn;
-    } steps[] = {{8, 0}, {33, 0}, {41.5f, 0}, {41.5f, 20}, {70, 45}};
+        float dotX, turn, glassX;
+    } steps[] = {
+        {8, 0, 30.6f}, {33, 0, 31.4f}, {41.5f, 0, 31.4f}, {41.5f, 20, 31.4f}, {70, 45, 31.4f}};
     for (const auto& step : steps) {
         const uint64_t parts = g.FramesInPart();
-        scene(step.dotX, step.turn);
+        scene(step.dotX, step.turn, step.glassX);
         g.Flip(0);
         EXPECT_EQ(g.FramesInPart(), parts + 1) << "dot at " << step.dotX;
         const Pixmap inPart = g.Grab();
         Graphics::RequestRedraw();
-        scene(step.dotX, step.turn);
+        scene(step.dotX, step.turn, step.glassX);
         g.Flip(0);
         EXPECT_EQ(g.FramesInPart(), parts + 1) << "asked for again, drawn whole";
         EXPECT_TRUE(SamePicture(inPart, g.Grab())) << "dot at " << step.dotX;
@@ -743,6 +746,39 @@ TEST_F(GraphicsTest, APartDrawnAgainLooksAsTheWholeFrameDrawnAgain) {
         EXPECT_EQ(g.FramesDrawn(), drawn + 1) << whole.what;
         EXPECT_EQ(g.FramesInPart(), parts) << whole.what;
     }
+}
+
+TEST_F(GraphicsTest, AMoveOfUnderAPixelWaitsUntilItReachesTheNextPixel) {
+    Open(64, 48);
+    auto square = Image::FromPixmap(Solid(8, 8, {200, 40, 40}), 0);
+    g.Flip(0);
+    Scene(g, *square, 10);
+    g.Flip(0);
+    const uint64_t drawn = g.FramesDrawn(), unchanged = g.FramesUnchanged();
+    for (float x : {10.2f, 10.3f, 10.4f}) {
+        Scene(g, *square, x);
+        g.Flip(0);
+    }
+    EXPECT_EQ(g.FramesDrawn(), drawn);
+    EXPECT_EQ(g.FramesUnchanged(), unchanged + 3);
+    Scene(g, *square, 11);
+    g.Flip(0);
+    EXPECT_EQ(g.FramesDrawn(), drawn + 1);
+    // Drawn where it is now: a whole pixel on.
+    const Pixmap shot = g.Grab();
+    EXPECT_TRUE(Near(At(shot, 10, 12), {0, 0, 0}));
+    EXPECT_TRUE(Near(At(shot, 18, 12), {200, 40, 40}));
+
+    // Fading is a change as soon as the alpha reaches another step.
+    for (float alpha : {0.999f, 0.99f}) {
+        g.ResetState();
+        g.Cls();
+        g.SetAlpha(alpha);
+        g.DrawImage(*square, 11, 10);
+        g.Flip(0);
+    }
+    EXPECT_EQ(g.FramesDrawn(), drawn + 2);
+    EXPECT_EQ(g.FramesUnchanged(), unchanged + 4);
 }
 
 }  // namespace
