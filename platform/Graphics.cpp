@@ -96,11 +96,6 @@ long long Area(const SDL_Rect& r) {
     return 1LL * r.w * r.h;
 }
 
-bool Covers(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 // Adds a changed rectangle to a frame's few parts. Parts that overlap become one when that
 // draws no more pixels than drawing both (a pixel of two parts is drawn twice, each time from
 // the clearing up, so overlaps cost time, not looks); past six parts the two whose joining
@@ -776,30 +771,14 @@ struct Graphics::Impl {
         if (!paired) {
             for (size_t i = same; i < m - sameEnd; ++i) add(shown[i].bounds);
         }
-        // A draw that moved by less than a pixel is left as shown, unless a part drawn again
-        // reaches it: then all of it is drawn anew, or it would be cut where the part ends.
-        auto covered = [&](const SDL_Rect& box) {
-            return box.w <= 0 || box.h <= 0 ||
-                   std::any_of(changes.begin(), changes.end(),
-                               [&](const SDL_Rect& r) { return Covers(r, box); });
-        };
-        auto reached = [&](const SDL_Rect& box) {
-            return std::any_of(changes.begin(), changes.end(),
-                               [&](const SDL_Rect& r) { return SDL_HasIntersection(&r, &box); });
-        };
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (size_t i = 0; i < n; ++i) {
-                const Command* old = ShownOf(i);
-                if (!old || pending[i] == *old) continue;
-                const SDL_Rect now = pending[i].bounds, before = old->bounds;
-                if ((covered(now) && covered(before)) || (!reached(now) && !reached(before))) {
-                    continue;
-                }
-                add(now);
-                add(before);
-                grew = true;
-            }
+        // A draw that moved by less than a pixel is drawn as it is shown, where a part reaches
+        // it: moved there only, it would be cut where the part ends.
+        for (size_t i = 0; i < n; ++i) {
+            const Command* old = ShownOf(i);
+            if (!old || !pending[i].LooksLike(*old) || pending[i] == *old) continue;
+            Image* image = pending[i].image;  // the same picture (same serial), alive
+            pending[i] = *old;
+            pending[i].image = image;
         }
         long long area = 0;
         for (const SDL_Rect& r : changes) area += Area(r);
@@ -816,21 +795,6 @@ struct Graphics::Impl {
         if (i < same) return &shown[i];
         if (i >= n - sameEnd) return &shown[m - (n - i)];
         return paired ? &shown[i] : nullptr;
-    }
-
-    // After the parts are drawn: a draw that moved by less than a pixel and that no part
-    // reached is still shown where it was, so that is what the next frame compares with.
-    void KeepUndrawn() {
-        for (size_t i = 0; i < pending.size(); ++i) {
-            const Command* old = ShownOf(i);
-            if (!old || pending[i] == *old) continue;
-            const auto reached = [&](const SDL_Rect& box) {
-                return std::any_of(changes.begin(), changes.end(), [&](const SDL_Rect& r) {
-                    return SDL_HasIntersection(&r, &box);
-                });
-            };
-            if (!reached(pending[i].bounds) && !reached(old->bounds)) pending[i] = *old;
-        }
     }
 
     // Draws again only the parts that changed: every draw that reaches into a part, clipped
@@ -1267,7 +1231,6 @@ void Graphics::Flip(int sync) {
     std::vector<SDL_Rect>& changes = impl->changes;
     if (comparable && impl->FindChanges(changes)) {
         if (!changes.empty()) impl->DrawParts(changes, generation);
-        impl->KeepUndrawn();
         ++impl->framesInPart;
     } else {
         impl->Flush(*this);
