@@ -679,7 +679,12 @@ TEST_F(GraphicsTest, AnUnchangedFrameStillWaitsForItsTime) {
 TEST_F(GraphicsTest, APartDrawnAgainLooksAsTheWholeFrameDrawnAgain) {
     Open(96, 64);
     auto back = Image::FromPixmap(Solid(96, 64, {30, 60, 90}), 0);
-    auto glass = Image::FromPixmap(Solid(20, 20, {250, 250, 250}, 128), 0);
+    // Striped, so a pane a pixel off shows inside a part as well as at its edges.
+    Pixmap stripes = Solid(20, 20, {250, 250, 250}, 128);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; x += 2) stripes.At(x, y)[1] = 120;
+    }
+    auto glass = Image::FromPixmap(stripes, 0);
     auto dot = Image::FromPixmap(Solid(6, 6, {200, 40, 40}), 0);
     // A backdrop, a see-through pane the dot passes under, a turned square and some text:
     // a part drawn again over what it showed would blend the pane twice. The pane also
