@@ -473,15 +473,22 @@ struct Graphics::Impl {
     }
 
     // One draw of the frame, kept until the frame is shown.
-    // How a draw shows in real pixels: where its corners land (to the nearest pixel), what
-    // it may touch, its colour, alpha and blend. Two draws that look the same differ by less
-    // than a pixel, so a frame of them is not drawn again.
+    // How a draw shows in real pixels: where its corners land (in quarter pixels), what it
+    // may touch, its colour, alpha and blend. Two draws look the same when no corner is a
+    // whole pixel apart, so a frame of them is not drawn again: a slow move or turn is drawn
+    // once per pixel it covers.
     struct Look {
+        static constexpr int STEPS = 4;  // to a pixel
         std::array<int, 8> corners{};
         std::array<int, 4> clip{};
         std::array<uint8_t, 4> colour{};
         BlendMode blend = BlendMode::Alpha;
-        bool operator==(const Look&) const = default;
+        bool operator==(const Look& o) const {
+            for (size_t i = 0; i < corners.size(); ++i) {
+                if (std::abs(corners[i] - o.corners[i]) >= STEPS) return false;
+            }
+            return clip == o.clip && colour == o.colour && blend == o.blend;
+        }
     };
 
     // One draw of the frame, kept until the frame is shown.
@@ -721,8 +728,8 @@ struct Graphics::Impl {
             Transform(g, v[0], v[1], u1, v1), Transform(g, v[0], v[1], u0, v1)};
         float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
         for (size_t i = 0; i < 4; ++i) {
-            c.look.corners[i * 2] = pixel(std::round(corners[i].x));
-            c.look.corners[i * 2 + 1] = pixel(std::round(corners[i].y));
+            c.look.corners[i * 2] = pixel(std::round(corners[i].x * Look::STEPS));
+            c.look.corners[i * 2 + 1] = pixel(std::round(corners[i].y * Look::STEPS));
             left = std::min(left, corners[i].x);
             right = std::max(right, corners[i].x);
             top = std::min(top, corners[i].y);

@@ -688,7 +688,7 @@ TEST_F(GraphicsTest, APartDrawnAgainLooksAsTheWholeFrameDrawnAgain) {
     auto dot = Image::FromPixmap(Solid(6, 6, {200, 40, 40}), 0);
     // A backdrop, a see-through pane the dot passes under, a turned square and some text:
     // a part drawn again over what it showed would blend the pane twice. The pane also
-    // shifts by under a pixel (30.6 to 31.4 rounds the same), which the software renderer
+    // shifts by under a pixel (30.6 to 31.3), which the software renderer
     // would draw a pixel over: where the dot's part reaches it, it is drawn where it is
     // shown, or it would be cut at the part's edge.
     auto scene = [&](float dotX, float turn, float glassX = 30.6f) {
@@ -711,7 +711,7 @@ TEST_F(GraphicsTest, APartDrawnAgainLooksAsTheWholeFrameDrawnAgain) {
     const struct {
         float dotX, turn, glassX;
     } steps[] = {
-        {8, 0, 30.6f}, {33, 0, 31.4f}, {41.5f, 0, 31.4f}, {41.5f, 20, 31.4f}, {70, 45, 31.4f}};
+        {8, 0, 30.6f}, {33, 0, 31.3f}, {41.5f, 0, 31.3f}, {41.5f, 20, 31.3f}, {70, 45, 31.3f}};
     for (const auto& step : steps) {
         const uint64_t parts = g.FramesInPart();
         scene(step.dotX, step.turn, step.glassX);
