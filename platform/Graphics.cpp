@@ -98,10 +98,10 @@ long long Area(const SDL_Rect& r) {
 
 // Adds a changed rectangle to a frame's few parts. Parts that overlap become one when that
 // draws no more pixels than drawing both (a pixel of two parts is drawn twice, each time from
-// the clearing up, so overlaps cost time, not looks); past six parts the two whose joining
-// adds the least area are joined.
+// the clearing up, so overlaps cost time, not looks). Past 24 parts (a shower of petals is a
+// dozen or two) the two whose joining adds the least area are joined.
 void AddPart(std::vector<SDL_Rect>& parts, SDL_Rect r) {
-    constexpr size_t MOST_PARTS = 6;
+    constexpr size_t MOST_PARTS = 24;
     if (r.w <= 0 || r.h <= 0) return;
     for (size_t i = 0; i < parts.size();) {
         SDL_Rect both{};
