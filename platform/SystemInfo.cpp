@@ -92,8 +92,10 @@ void SystemInfo::MessageBox(const std::string& title, const std::string& text) {
 }
 
 void SystemInfo::ReturnLargeBlocks() {
-    // A fixed threshold also stops the heap from raising it after the first large free.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // A fixed threshold also stops the heap from raising it after the first large free. Not
+    // lower: a GL driver that rasterises in software takes and frees buffers of a megabyte or
+    // so for every frame it draws, and mapping each afresh costs more than the drawing.
+    mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
 }
 
 void SystemInfo::TrimHeap() {

@@ -22,8 +22,8 @@ public:
     // Writes the message to standard error, then shows a system message box unless the run
     // is headless (SDL_VIDEODRIVER dummy or offscreen, or ROSEWICK_NO_MESSAGE_BOX set).
     static void MessageBox(const std::string& title, const std::string& text);
-    // Large blocks (pictures, sounds) go back to the system when freed rather than staying
-    // in the heap; call once at start-up.
+    // Large blocks (pictures, sounds: 2 MiB and more) go back to the system when freed rather
+    // than staying in the heap; call once at start-up.
     static void ReturnLargeBlocks();
     // Hands memory the heap no longer uses back to the system (after a screen lets its
     // pictures go).
