@@ -1236,7 +1236,9 @@ void Graphics::Flip(int sync) {
         return;
     }
     std::vector<SDL_Rect>& changes = impl->changes;
-    if (comparable && impl->FindChanges(changes)) {
+    // Parts need the shown picture under them: in the window, or on the canvas.
+    const bool keepsPicture = impl->windowKeepsPicture || impl->canvas;
+    if (comparable && keepsPicture && impl->FindChanges(changes)) {
         if (!changes.empty()) impl->DrawParts(changes, generation);
         ++impl->framesInPart;
     } else {

@@ -22,19 +22,16 @@ Image::~Image() {
     Graphics::ImageGone(*this);
 }
 
-bool Image::Read(const Source& source, std::vector<Pixmap>& out, std::string& error) {
-    Pixmap sheet;
-    if (!Pixmap::Load(source.path, sheet, error)) return false;
+bool Image::CountFrames(const Source& source, const Pixmap& sheet, int& count, std::string& error) {
     if (!source.strip) {
-        out.clear();
-        out.push_back(std::move(sheet));
+        count = 1;
         return true;
     }
     const int cellW = source.cellW, cellH = source.cellH, first = source.first;
-    int columns = cellW > 0 ? sheet.Width() / cellW : 0;
-    int rows = cellH > 0 ? sheet.Height() / cellH : 0;
-    int total = columns * rows;
-    int count = source.count <= 0 ? total - first : source.count;
+    const int columns = cellW > 0 ? sheet.Width() / cellW : 0;
+    const int rows = cellH > 0 ? sheet.Height() / cellH : 0;
+    const int total = columns * rows;
+    count = source.count <= 0 ? total - first : source.count;
     if (first < 0 || count <= 0 || first + count > total) {
         error = "Cannot cut frames " + std::to_string(first) + "-" +
                 std::to_string(first + count - 1) + " of " + std::to_string(cellW) + "x" +
@@ -42,10 +39,24 @@ bool Image::Read(const Source& source, std::vector<Pixmap>& out, std::string& er
                 std::to_string(sheet.Width()) + "x" + std::to_string(sheet.Height()) + ")";
         return false;
     }
+    return true;
+}
+
+bool Image::Read(const Source& source, std::vector<Pixmap>& out, std::string& error) {
+    Pixmap sheet;
+    int count = 0;
+    if (!Pixmap::Load(source.path, sheet, error) || !CountFrames(source, sheet, count, error))
+        return false;
     out.clear();
+    if (!source.strip) {
+        out.push_back(std::move(sheet));
+        return true;
+    }
+    const int columns = sheet.Width() / source.cellW;
     out.reserve(static_cast<size_t>(count));
-    for (int i = first; i < first + count; ++i) {
-        out.push_back(sheet.Crop((i % columns) * cellW, (i / columns) * cellH, cellW, cellH));
+    for (int i = source.first; i < source.first + count; ++i) {
+        out.push_back(sheet.Crop((i % columns) * source.cellW, (i / columns) * source.cellH,
+                                 source.cellW, source.cellH));
     }
     return true;
 }
@@ -64,12 +75,17 @@ std::unique_ptr<Image> Image::Load(const std::string& path, int flags, std::stri
 std::unique_ptr<Image> Image::LoadStrip(const std::string& path, int cellW, int cellH, int first,
                                         int count, int flags, std::string& error) {
     Source source{path, true, cellW, cellH, first, count};
-    std::vector<Pixmap> read;
-    if (!Read(source, read, error)) return nullptr;
-    source.count = static_cast<int>(read.size());
-    std::unique_ptr<Image> image(new Image(std::move(read), flags));
+    // The sheet is read whole to prove the file good, but its frames are cut only when
+    // something draws them: cut now, a large strip would briefly be in memory twice.
+    Pixmap sheet;
+    if (!Pixmap::Load(path, sheet, error) || !CountFrames(source, sheet, source.count, error))
+        return nullptr;
+    std::unique_ptr<Image> image(new Image({}, flags));
+    image->frameW = cellW;
+    image->frameH = cellH;
+    image->frameCount = source.count;
+    if (flags & MID_HANDLE) image->MidHandle();
     image->source = std::make_unique<Source>(std::move(source));
-    image->ReleasePixels();
     return image;
 }
 

@@ -70,6 +70,9 @@ private:
         int cellW = 0, cellH = 0, first = 0, count = 0;
     };
     static bool Read(const Source& source, std::vector<Pixmap>& frames, std::string& error);
+    // How many frames the source cuts from its sheet; false with error when they do not fit.
+    static bool CountFrames(const Source& source, const Pixmap& sheet, int& count,
+                            std::string& error);
 
     struct Textures;
     mutable std::vector<Pixmap> frames;
