@@ -182,7 +182,7 @@ void TGame::MusicLoad(const std::string& file, int looped) {
         if (!IsSilence(file)) {
             std::string path = MusicPath + file;
             std::string error;
-            MusicSample = platform::Sample::Load(ResolveDataPath(path), looped != 0, error);
+            MusicSample = platform::Sample::LoadStreamed(ResolveDataPath(path), looped != 0, error);
             if (!MusicSample) ShowMessage("Error loading sample " + path, 1, 1);
         }
     }

@@ -259,6 +259,7 @@ int TGame::CheckWindow() {
         MusicFadeInManage();
         MusicFadeOutManage();
     }
+    if (MusicChannel) MusicChannel->Update();
     if (Suspended) platform::Clock::Delay(1);
     return 0;
 }

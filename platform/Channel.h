@@ -21,7 +21,8 @@ public:
     Channel& operator=(const Channel&) = delete;
 
     // Starts the sample from the beginning, or cues it paused (Resume starts it).
-    // The sample loops when its Looped() flag is set.
+    // The sample loops when its Looped() flag is set. A streamed sample is decoded as it
+    // plays: Update must then be called every frame.
     void Play(std::shared_ptr<Sample> sample, bool paused = false);
     void Cue(std::shared_ptr<Sample> sample) { Play(std::move(sample), true); }
     void Pause();
@@ -32,6 +33,9 @@ public:
     void Stop();
     bool Playing() const;
     bool Paused() const { return paused; }
+    // Feeds a streamed sample the next pieces it needs (and restarts one that ran dry while
+    // the game was held up); nothing otherwise.
+    void Update();
 
     void SetVolume(float volume);  // 0.0 - 1.0
     void SetPan(float pan);        // -1.0 left .. 1.0 right (mono samples only)
@@ -45,6 +49,10 @@ private:
     void EnsureSource();
     bool SourceLive() const;
     void ApplySettings();
+    void StartStream();
+    void DropStream();
+    struct Stream;
+    std::unique_ptr<Stream> stream;
     unsigned source = 0;
     unsigned sourceGeneration = 0;
     std::shared_ptr<Sample> sample;

@@ -9,8 +9,6 @@ namespace platform {
 // Ogg Vorbis (mono or stereo; chained streams must keep the layout) to 16-bit PCM.
 class OggDecoder {
 public:
-    // Bounds a damaged header cannot take us beyond.
-    static constexpr long MIN_RATE = 1000, MAX_RATE = 192000;
     static constexpr int MAX_SECONDS = 15 * 60;
 
     static bool IsOgg(const std::vector<unsigned char>& bytes);

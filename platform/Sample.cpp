@@ -7,6 +7,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/FileBytes.h"
 #include "platform/OggDecoder.h"
+#include "platform/OggStream.h"
 #include "platform/WavDecoder.h"
 
 namespace platform {
@@ -60,8 +61,50 @@ std::shared_ptr<Sample> Sample::Load(const std::string& path, bool looped, std::
     return sample;
 }
 
+std::shared_ptr<Sample> Sample::LoadStreamed(const std::string& path, bool looped,
+                                             std::string& error) {
+    auto bytes = std::make_shared<std::vector<unsigned char>>();
+    std::string readError;
+    if (!ReadFileBytes(path, *bytes, MAX_SOUND_FILE_BYTES, readError)) {
+        error = path + ": " + readError;
+        return nullptr;
+    }
+    if (!OggDecoder::IsOgg(*bytes)) return Load(path, looped, error);
+    // Decoded once through, a piece at a time, so a damaged file is refused now and not
+    // part way through the music.
+    OggStream check(bytes);
+    std::string why;
+    if (!check.Open(why)) {
+        error = path + ": " + why;
+        return nullptr;
+    }
+    const size_t limit =
+        size_t(OggDecoder::MAX_SECONDS) * size_t(check.Rate()) * size_t(check.Channels());
+    std::vector<int16_t> chunk(8192);
+    size_t samples = 0;
+    for (;;) {
+        const long got = check.Read(chunk.data(), chunk.size(), why);
+        if (got < 0) {
+            error = path + ": " + why;
+            return nullptr;
+        }
+        if (got == 0) break;
+        samples += size_t(got);
+        if (samples > limit) {
+            error = path + ": Ogg Vorbis stream is longer than " +
+                    std::to_string(OggDecoder::MAX_SECONDS) + " seconds";
+            return nullptr;
+        }
+    }
+    auto sample = FromPcm({}, check.Channels(), check.Rate(), looped);
+    sample->frames = samples / size_t(sample->channels);
+    sample->path = path;
+    sample->encoded = std::move(bytes);
+    return sample;
+}
+
 const std::vector<int16_t>& Sample::Pcm() const {
-    if (pcm.empty() && frames > 0 && !path.empty()) {
+    if (pcm.empty() && frames > 0 && !path.empty() && !encoded) {
         int c = 0, r = 0;
         std::string error;
         std::vector<int16_t> again;
@@ -86,7 +129,7 @@ double Sample::Seconds() const {
 }
 
 unsigned Sample::Buffer() {
-    if (!AudioDevice::IsOpen()) return 0;
+    if (!AudioDevice::IsOpen() || encoded) return 0;
     if (buffer != 0 && bufferGeneration == AudioDevice::Generation()) return buffer;
     const std::vector<int16_t>& data = Pcm();
     if (data.empty() && frames > 0) return 0;

@@ -5,6 +5,7 @@
 
 #include "platform/AudioDevice.h"
 #include "platform/Channel.h"
+#include "tests/TestSupport.h"
 #include "tests/platform/AudioTestSupport.h"
 
 namespace {
@@ -189,6 +190,63 @@ TEST_F(ChannelTest, SilentDriverKeepsStateAndReportsNothingPlaying) {
     ASSERT_EQ(AudioDevice::Open("FreeAudio"), "FreeAudio");
     channel.Play(beep);
     EXPECT_TRUE(channel.Playing());
+}
+
+// Music as the game plays it: an Ogg Vorbis file kept encoded and decoded as it plays. At
+// 96 kHz the channel's queue holds under 0.7 s, so a second of music needs refilling.
+std::shared_ptr<Sample> Music(const testsupport::TempDir& dir, double seconds, bool looped) {
+    const std::string path = dir.File("music.ogg");
+    testsupport::WriteFile(path, audiotest::Ogg(audiotest::Tone(440, seconds, 2, 96000), 2, 96000));
+    std::string error;
+    auto music = Sample::LoadStreamed(path, looped, error);
+    EXPECT_TRUE(music) << error;
+    return music;
+}
+
+// Calls Update as the game's frames do, until the channel stops or the time is up.
+std::chrono::steady_clock::duration FeedUntilStopped(Channel& channel,
+                                                     std::chrono::milliseconds limit) {
+    const auto start = std::chrono::steady_clock::now();
+    while (channel.Playing() && std::chrono::steady_clock::now() - start < limit) {
+        channel.Update();
+        std::this_thread::sleep_for(5ms);
+    }
+    return std::chrono::steady_clock::now() - start;
+}
+
+TEST_F(ChannelTest, StreamedMusicPlaysItsWholeLengthWhileFed) {
+    testsupport::TempDir dir;
+    auto music = Music(dir, 1.0, false);
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->Streamed());
+    EXPECT_TRUE(music->Pcm().empty()) << "no decoded copy is kept";
+    EXPECT_NEAR(music->Seconds(), 1.0, 0.02);
+    Channel channel;
+    channel.Play(music);
+    ASSERT_TRUE(channel.Playing());
+    const auto played = FeedUntilStopped(channel, 4000ms);
+    EXPECT_FALSE(channel.Playing());
+    // Past what the first fill holds: the refills were heard.
+    EXPECT_GE(played, 900ms);
+}
+
+TEST_F(ChannelTest, LoopedStreamedMusicGoesRoundAndStops) {
+    testsupport::TempDir dir;
+    auto music = Music(dir, 0.3, true);
+    ASSERT_TRUE(music);
+    Channel channel;
+    channel.Cue(music);
+    channel.Resume();
+    FeedUntilStopped(channel, 1200ms);
+    EXPECT_TRUE(channel.Playing());
+    channel.Pause();
+    EXPECT_TRUE(channel.Paused());
+    channel.Resume();
+    FeedUntilStopped(channel, 300ms);
+    EXPECT_TRUE(channel.Playing());
+    channel.Stop();
+    EXPECT_FALSE(channel.Playing());
+    EXPECT_EQ(channel.Current(), nullptr);
 }
 
 }  // namespace

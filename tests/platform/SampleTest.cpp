@@ -202,6 +202,11 @@ TEST(SampleTest, AnOggWithAnAbsurdRateOrLengthFailsNamingTheFile) {
     EXPECT_FALSE(Sample::Load(dir.File("rate.ogg"), false, error));
     EXPECT_NE(error.find(dir.File("rate.ogg")), std::string::npos) << error;
     EXPECT_NE(error.find("2147483648 Hz"), std::string::npos) << error;
+    // Music, kept encoded, is refused the same way when it is read, not when it plays.
+    error.clear();
+    EXPECT_FALSE(Sample::LoadStreamed(dir.File("rate.ogg"), true, error));
+    EXPECT_NE(error.find(dir.File("rate.ogg")), std::string::npos) << error;
+    EXPECT_NE(error.find("2147483648 Hz"), std::string::npos) << error;
     error.clear();
     std::shared_ptr<Sample> sample;
     EXPECT_NO_THROW(sample = Sample::Load(dir.File("length.ogg"), false, error));
