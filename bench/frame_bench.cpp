@@ -12,6 +12,7 @@
 #include "framework/Globals.h"
 #include "framework/TEventSource.h"
 #include "framework/TGame.h"
+#include "platform/Graphics.h"
 #include "screens/TProgram.h"
 
 namespace {
@@ -78,6 +79,9 @@ int main(int argc, char** argv) {
         tickTimes.push_back(Micros(Clock::now() - t0));
     }
     for (int i = 0; i < frames; ++i) {
+        // The title holds still, and a frame like the one shown only waits for its time: each
+        // is drawn whole here, to weigh the drawing.
+        platform::Graphics::RequestRedraw();
         auto t0 = Clock::now();
         Game->ScreenDraw();
         frameTimes.push_back(Micros(Clock::now() - t0));

@@ -18,6 +18,7 @@
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TImageBank.h"
+#include "platform/Graphics.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
 #include "screens/TProgram.h"
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
             auto t0 = Clock::now();
             BenchTick();
             f.ticks.push_back(Micros(Clock::now() - t0));
+            // Drawn whole, the most a frame can cost: a frame that looks as the last one would
+            // only wait for its time, and one that changed a little is drawn in parts.
+            platform::Graphics::RequestRedraw();
             auto t1 = Clock::now();
             Game->ScreenDraw();
             f.frames.push_back(Micros(Clock::now() - t1));
