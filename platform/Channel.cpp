@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "platform/AudioDevice.h"
@@ -33,16 +34,18 @@ ALint SourceState(ALuint source) {
 struct Channel::Stream {
     static constexpr size_t BUFFERS = 4;
     static constexpr size_t FRAMES_PER_BUFFER = 16384;
-    explicit Stream(std::shared_ptr<const std::vector<unsigned char>> bytes)
-        : ogg(std::move(bytes)) {}
+    explicit Stream(const Sample& sample)
+        : ogg(sample.Encoded()), looped(sample.Looped()), path(sample.Path()) {}
     OggStream ogg;
+    bool looped;
+    std::string path;
     std::array<ALuint, BUFFERS> buffers{};
     unsigned generation = 0;
     bool ended = false;  // all decoded (not looped), or a fault stopped it
     std::vector<int16_t> chunk;
 
     // Decodes the next piece into the buffer; false when nothing is left.
-    bool Fill(ALuint buffer, bool looped, const std::string& path) {
+    bool Fill(ALuint buffer) {
         if (ended) return false;
         const size_t want = FRAMES_PER_BUFFER * size_t(ogg.Channels());
         chunk.resize(want);
@@ -100,7 +103,7 @@ void Channel::DropStream() {
 }
 
 void Channel::StartStream() {
-    auto made = std::make_unique<Stream>(sample->Encoded());
+    auto made = std::make_unique<Stream>(*sample);
     std::string error;
     if (!made->ogg.Open(error)) {
         std::cerr << "Music " << sample->Path() << " could not be played: " << error << std::endl;
@@ -112,7 +115,7 @@ void Channel::StartStream() {
     made->generation = AudioDevice::Generation();
     stream = std::move(made);
     for (ALuint buffer : stream->buffers) {
-        if (!stream->Fill(buffer, sample->Looped(), sample->Path())) break;
+        if (!stream->Fill(buffer)) break;
         alSourceQueueBuffers(source, 1, &buffer);
     }
     alSourcei(source, AL_LOOPING, AL_FALSE);
@@ -126,8 +129,7 @@ void Channel::Update() {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source, 1, &buffer);
         if (alGetError() != AL_NO_ERROR) break;
-        if (stream->Fill(buffer, sample && sample->Looped(), sample ? sample->Path() : ""))
-            alSourceQueueBuffers(source, 1, &buffer);
+        if (stream->Fill(buffer)) alSourceQueueBuffers(source, 1, &buffer);
     }
     ALint queued = 0;
     alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);

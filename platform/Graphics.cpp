@@ -472,7 +472,6 @@ struct Graphics::Impl {
         nextFrame = (afresh ? now : nextFrame) + period;
     }
 
-    // One draw of the frame, kept until the frame is shown.
     // How a draw shows in real pixels: where its corners land (in quarter pixels), what it
     // may touch, its colour, alpha and blend. Two draws look the same when no corner is a
     // whole pixel apart, so a frame of them is not drawn again: a slow move or turn is drawn
@@ -754,7 +753,7 @@ struct Graphics::Impl {
     // Where the new frame differs from the shown one, as a few rectangles: the draws that
     // differ, old and new, after the run of equal draws at either end. False when so much
     // differs that the whole frame is better drawn again.
-    bool FindChanges(std::vector<SDL_Rect>& changes) {
+    bool FindChanges() {
         changes.clear();
         // A part is drawn again from nothing only when the frame starts by clearing it all.
         if (pending.empty() || pending.front().op != Command::Op::Cls ||
@@ -806,7 +805,7 @@ struct Graphics::Impl {
 
     // Draws again only the parts that changed: every draw that reaches into a part, clipped
     // to it, in order.
-    void DrawParts(const std::vector<SDL_Rect>& changes, unsigned generation) {
+    void DrawParts(unsigned generation) {
         DrawOnCanvas();
         for (const SDL_Rect& changed : changes) {
             partial = true;
@@ -1235,11 +1234,19 @@ void Graphics::Flip(int sync) {
         impl->Pace();
         return;
     }
-    std::vector<SDL_Rect>& changes = impl->changes;
     // Parts need the shown picture under them: in the window, or on the canvas.
     const bool keepsPicture = impl->windowKeepsPicture || impl->canvas;
-    if (comparable && keepsPicture && impl->FindChanges(changes)) {
-        if (!changes.empty()) impl->DrawParts(changes, generation);
+    if (comparable && keepsPicture && impl->FindChanges()) {
+        if (impl->changes.empty()) {
+            // What changed is out of sight: nothing to draw or show, but it is now the frame
+            // the window stands for.
+            impl->shown.swap(impl->pending);
+            impl->pending.clear();
+            ++impl->framesUnchanged;
+            impl->Pace();
+            return;
+        }
+        impl->DrawParts(generation);
         ++impl->framesInPart;
     } else {
         impl->Flush(*this);

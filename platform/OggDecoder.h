@@ -15,6 +15,9 @@ public:
     // On failure returns false with error saying what is wrong (without the path).
     static bool Decode(const std::vector<unsigned char>& bytes, std::vector<int16_t>& pcm,
                        int& channels, int& rate, std::string& error);
+    // Decodes through as Decode does, with the same checks, keeping only the length.
+    static bool Check(const std::vector<unsigned char>& bytes, int& channels, int& rate,
+                      size_t& frames, std::string& error);
 };
 
 }  // namespace platform

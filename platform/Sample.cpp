@@ -7,7 +7,6 @@
 #include "platform/AudioDevice.h"
 #include "platform/FileBytes.h"
 #include "platform/OggDecoder.h"
-#include "platform/OggStream.h"
 #include "platform/WavDecoder.h"
 
 namespace platform {
@@ -30,25 +29,34 @@ Sample::~Sample() {
     }
 }
 
+namespace {
+
+bool ReadSoundFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error) {
+    std::string readError;
+    if (ReadFileBytes(path, bytes, Sample::MAX_SOUND_FILE_BYTES, readError)) return true;
+    error = path + ": " + readError;
+    return false;
+}
+
+// WAV or Ogg Vorbis, told apart by content; error without the path.
+bool DecodeBytes(const std::vector<unsigned char>& bytes, std::vector<int16_t>& pcm, int& channels,
+                 int& rate, std::string& error) {
+    if (WavDecoder::IsWav(bytes)) return WavDecoder::Decode(bytes, pcm, channels, rate, error);
+    if (OggDecoder::IsOgg(bytes)) return OggDecoder::Decode(bytes, pcm, channels, rate, error);
+    error = "neither a WAV nor an Ogg Vorbis file";
+    return false;
+}
+
+}  // namespace
+
 bool Sample::Decode(const std::string& path, std::vector<int16_t>& pcm, int& channels, int& rate,
                     std::string& error) {
     std::vector<unsigned char> bytes;
-    std::string readError;
-    if (!ReadFileBytes(path, bytes, MAX_SOUND_FILE_BYTES, readError)) {
-        error = path + ": " + readError;
-        return false;
-    }
+    if (!ReadSoundFile(path, bytes, error)) return false;
     std::string why;
-    bool ok = false;
-    if (WavDecoder::IsWav(bytes)) {
-        ok = WavDecoder::Decode(bytes, pcm, channels, rate, why);
-    } else if (OggDecoder::IsOgg(bytes)) {
-        ok = OggDecoder::Decode(bytes, pcm, channels, rate, why);
-    } else {
-        why = "neither a WAV nor an Ogg Vorbis file";
-    }
-    if (!ok) error = path + ": " + why;
-    return ok;
+    if (DecodeBytes(bytes, pcm, channels, rate, why)) return true;
+    error = path + ": " + why;
+    return false;
 }
 
 std::shared_ptr<Sample> Sample::Load(const std::string& path, bool looped, std::string& error) {
@@ -64,40 +72,29 @@ std::shared_ptr<Sample> Sample::Load(const std::string& path, bool looped, std::
 std::shared_ptr<Sample> Sample::LoadStreamed(const std::string& path, bool looped,
                                              std::string& error) {
     auto bytes = std::make_shared<std::vector<unsigned char>>();
-    std::string readError;
-    if (!ReadFileBytes(path, *bytes, MAX_SOUND_FILE_BYTES, readError)) {
-        error = path + ": " + readError;
-        return nullptr;
-    }
-    if (!OggDecoder::IsOgg(*bytes)) return Load(path, looped, error);
-    // Decoded once through, a piece at a time, so a damaged file is refused now and not
-    // part way through the music.
-    OggStream check(bytes);
+    if (!ReadSoundFile(path, *bytes, error)) return nullptr;
     std::string why;
-    if (!check.Open(why)) {
-        error = path + ": " + why;
-        return nullptr;
-    }
-    const size_t limit =
-        size_t(OggDecoder::MAX_SECONDS) * size_t(check.Rate()) * size_t(check.Channels());
-    std::vector<int16_t> chunk(8192);
-    size_t samples = 0;
-    for (;;) {
-        const long got = check.Read(chunk.data(), chunk.size(), why);
-        if (got < 0) {
+    int channels = 0, rate = 0;
+    if (!OggDecoder::IsOgg(*bytes)) {
+        // A WAV is read whole, as Load reads it.
+        std::vector<int16_t> pcm;
+        if (!DecodeBytes(*bytes, pcm, channels, rate, why)) {
             error = path + ": " + why;
             return nullptr;
         }
-        if (got == 0) break;
-        samples += size_t(got);
-        if (samples > limit) {
-            error = path + ": Ogg Vorbis stream is longer than " +
-                    std::to_string(OggDecoder::MAX_SECONDS) + " seconds";
-            return nullptr;
-        }
+        auto sample = FromPcm(std::move(pcm), channels, rate, looped);
+        sample->path = path;
+        return sample;
     }
-    auto sample = FromPcm({}, check.Channels(), check.Rate(), looped);
-    sample->frames = samples / size_t(sample->channels);
+    // Decoded once through, so a damaged file is refused now and not part way through the
+    // music; only its length is kept.
+    size_t frames = 0;
+    if (!OggDecoder::Check(*bytes, channels, rate, frames, why)) {
+        error = path + ": " + why;
+        return nullptr;
+    }
+    auto sample = FromPcm({}, channels, rate, looped);
+    sample->frames = frames;
     sample->path = path;
     sample->encoded = std::move(bytes);
     return sample;
