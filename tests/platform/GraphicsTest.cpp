@@ -787,4 +787,22 @@ TEST_F(GraphicsTest, AMoveOfUnderAPixelWaitsUntilItReachesTheNextPixel) {
     EXPECT_EQ(g.FramesUnchanged(), unchanged + 4);
 }
 
+TEST_F(GraphicsTest, AChangeOutOfSightIsNotShown) {
+    Open(64, 48);
+    auto square = Image::FromPixmap(Solid(8, 8, {200, 40, 40}), 0);
+    g.Flip(0);
+    Scene(g, *square, 10);
+    g.Flip(0);
+    const uint64_t drawn = g.FramesDrawn(), unchanged = g.FramesUnchanged();
+    // A picture wholly off the window, then moved further off: nothing to see either time.
+    for (float x : {-40.0f, -60.0f}) {
+        Scene(g, *square, 10);
+        g.DrawImage(*square, x, 10);
+        g.Flip(0);
+    }
+    EXPECT_EQ(g.FramesDrawn(), drawn);
+    EXPECT_EQ(g.FramesUnchanged(), unchanged + 2);
+    EXPECT_TRUE(Near(At(g.Grab(), 12, 12), {200, 40, 40}));
+}
+
 }  // namespace
