@@ -12,7 +12,8 @@
 #   is missed; otherwise only a failed walk does. IDLE_SECONDS (10) is the idle window;
 #   SETTLE_SECONDS (2.5) the pause after a screen starts for its fade and slides to end.
 #   IDLE_PERF=FOLDER records a perf profile of each window there (RENDERER-SCREEN.data; read
-#   with perf report -i); the profiler costs the game a little.
+#   with perf report -i); the profiler costs the game a little. IDLE_LAST=SCREEN (first,
+#   title, map, shop, hand) ends each walk after that screen, for a quick look at one.
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -23,7 +24,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --check) check=1 ;;
     --renderers) renderers=$2; shift ;;
-    -h | --help) sed -n '2,16p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,17p' "$0"; exit 0 ;;
     *) build=$1 ;;
   esac
   shift
@@ -57,6 +58,9 @@ cpu_ticks() {
 mem_mib() { awk -v f="$2:" '$1 == f { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 now_ns() { date +%s%N; }
 started_screens() { grep -c "^Screen started: " "$WORK/game.out" || true; }
+
+# done_after SCREEN: true when IDLE_LAST asks the walk to end after it.
+done_after() { [ "${IDLE_LAST:-}" = "$1" ]; }
 
 # settle: the fade-in and the opening slides of a screen just started are over.
 settle() { sleep "$SETTLE"; }
@@ -142,11 +146,13 @@ walk() {
   settle
   renderer_seen
   measure first
+  done_after first && { end_walk; return; }
 
   click_until "Screen started: " "the loading screen did not continue on a click"
   new_player "Ida"
   settle
   measure title
+  done_after title && { end_walk; return; }
 
   key Return
   wait_output "Title: leaving for" 10
@@ -154,6 +160,7 @@ walk() {
   wait_output "Screen started: map" 15
   settle
   measure map
+  done_after map && { end_walk; return; }
 
   click 93 498 # the map's "Shop"
   wait_output "Screen started: shop" 10
@@ -163,6 +170,7 @@ walk() {
     settle
   fi
   measure shop
+  done_after shop && { end_walk; return; }
 
   local maps
   maps=$(grep -c "^Screen started: map" "$WORK/game.out")
@@ -181,12 +189,17 @@ walk() {
   sleep 2.6 # the deal
   settle
   measure hand
+  done_after hand && { end_walk; return; }
 
   play_by_clicks 1 1
   wait_output "Hand complete panel shown" 15
   settle
   measure panel
+  end_walk
+}
 
+# end_walk: the game and its X server end.
+end_walk() {
   kill -TERM "$GAME_PID"
   wait_exit 15
   kill "$XVFB_PID" 2>/dev/null

@@ -22,22 +22,57 @@ Sprite::Sprite(std::vector<uint32_t> pixels, int w, int h)
         return;
     }
     opaque = true;
+    bool clearIsZero = true;
+    size_t kept = 0;
     rowRuns.reserve(static_cast<size_t>(h) + 1);
     for (int y = 0; y < h; ++y) {
         rowRuns.push_back(static_cast<uint32_t>(runs.size()));
-        const uint32_t* row = argb.data() + static_cast<size_t>(y) * w;
+        const size_t rowStart = static_cast<size_t>(y) * w;
+        const uint32_t* row = argb.data() + rowStart;
         int x = 0;
         while (x < w) {
             const uint8_t kind = KindOf(row[x]);
             int end = x + 1;
             while (end < w && KindOf(row[end]) == kind) ++end;
+            if (kind == CLEAR) {
+                for (int i = x; i < end && clearIsZero; ++i) clearIsZero = row[i] == 0;
+            } else {
+                kept += static_cast<size_t>(end - x);
+            }
             runs.push_back({static_cast<uint32_t>(x), static_cast<uint32_t>(end - x),
-                            static_cast<Kind>(kind)});
+                            static_cast<uint32_t>(rowStart + x), static_cast<Kind>(kind)});
             if (kind != SOLID) opaque = false;
             x = end;
         }
     }
     rowRuns.push_back(static_cast<uint32_t>(runs.size()));
+    // Worth packing only when a good share of the picture is clear.
+    if (!clearIsZero || kept > argb.size() / 4 * 3) return;
+    std::vector<uint32_t> words;
+    words.reserve(kept);
+    for (Run& run : runs) {
+        if (run.kind == CLEAR) {
+            run.offset = static_cast<uint32_t>(words.size());
+            continue;
+        }
+        const uint32_t from = run.offset;
+        run.offset = static_cast<uint32_t>(words.size());
+        words.insert(words.end(), argb.begin() + from, argb.begin() + from + run.length);
+    }
+    argb = std::move(words);
+    packed = true;
+}
+
+uint32_t Sprite::At(int x, int y) const {
+    if (!packed) return argb[static_cast<size_t>(y) * width + x];
+    for (uint32_t r = rowRuns[static_cast<size_t>(y)]; r < rowRuns[static_cast<size_t>(y) + 1];
+         ++r) {
+        const Run& run = runs[r];
+        if (static_cast<uint32_t>(x) < run.start + run.length)
+            return run.kind == CLEAR ? 0
+                                     : argb[run.offset + (static_cast<uint32_t>(x) - run.start)];
+    }
+    return 0;
 }
 
 Sprite Sprite::FromPixmap(const Pixmap& pixels) {
@@ -106,8 +141,8 @@ void Sprite::Draw(const Target& target, int x, int y, int sx, int sy, int sw, in
     if (mode != Mode::Copy && alpha == 0) return;
     for (int v = y0; v < y1; ++v) {
         uint32_t* dstRow = target.pixels + static_cast<size_t>(v + offY) * target.pitch + offX;
-        const uint32_t* srcRow = argb.data() + static_cast<size_t>(v) * width;
-        if (mode == Mode::Copy) {
+        if (mode == Mode::Copy && !packed) {
+            const uint32_t* srcRow = argb.data() + static_cast<size_t>(v) * width;
             std::memcpy(dstRow + x0, srcRow + x0, static_cast<size_t>(x1 - x0) * 4);
             continue;
         }
@@ -116,11 +151,18 @@ void Sprite::Draw(const Target& target, int x, int y, int sx, int sy, int sw, in
             const Run& run = runs[r];
             const int start = std::max(static_cast<int>(run.start), x0);
             const int end = std::min(static_cast<int>(run.start + run.length), x1);
-            if (start >= end || run.kind == CLEAR) continue;
-            if (run.kind == SOLID && mode == Mode::Blend && alpha == 255) {
-                std::memcpy(dstRow + start, srcRow + start, static_cast<size_t>(end - start) * 4);
+            if (start >= end) continue;
+            const size_t count = static_cast<size_t>(end - start);
+            if (run.kind == CLEAR) {
+                // A packed clear pixel is 0, which a copy writes as it is.
+                if (mode == Mode::Copy) std::memset(dstRow + start, 0, count * 4);
+                continue;
+            }
+            const uint32_t* src = argb.data() + run.offset + (start - run.start);
+            if (mode == Mode::Copy || (run.kind == SOLID && mode == Mode::Blend && alpha == 255)) {
+                std::memcpy(dstRow + start, src, count * 4);
             } else {
-                BlendRun(dstRow + start, srcRow + start, end - start, mode, alpha);
+                BlendRun(dstRow + start, src, end - start, mode, alpha);
             }
         }
     }

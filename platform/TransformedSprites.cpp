@@ -268,6 +268,20 @@ const Sprite* TransformedSprites::Get(const Request& request, int& x, int& y) {
         baseX = static_cast<int>(std::lround(request.atX));
         baseY = static_cast<int>(std::lround(request.atY));
     }
+    // A turn is worked out on a grid of angles that moves the farthest corner by a pixel and a
+    // half at most, so no corner lands more than three quarters of a pixel from where it
+    // would: a picture swaying back and forth finds its pictures already made.
+    float angle = request.angle;
+    if (turned) {
+        float reach = 0;
+        for (float cx : {0.0f, request.src.w * request.ax})
+            for (float cy : {0.0f, request.src.h * request.ay})
+                reach = std::max(reach, std::hypot(cx - request.centreX, cy - request.centreY));
+        if (reach > 1) {
+            const float step = ANGLE_STEP_PIXELS / reach * 180.0f / PI;
+            angle = std::round(request.angle / step) * step;
+        }
+    }
     Key key{request.source,
             request.frame,
             request.src.x,
@@ -276,7 +290,7 @@ const Sprite* TransformedSprites::Get(const Request& request, int& x, int& y) {
             request.src.h,
             Norm(request.ax),
             Norm(request.ay),
-            Norm(request.angle),
+            Norm(angle),
             Norm(turned ? request.centreX : 0),
             Norm(turned ? request.centreY : 0),
             Bits(request)};
@@ -286,8 +300,10 @@ const Sprite* TransformedSprites::Get(const Request& request, int& x, int& y) {
         std::vector<uint32_t> pixels;
         int w = 0, h = 0;
         if (turned) {
-            const float angle = request.angle * PI / 180.0f;
-            const float c = std::cos(angle), s = std::sin(angle);
+            Request onGrid = request;
+            onGrid.angle = angle;
+            const float radians = angle * PI / 180.0f;
+            const float c = std::cos(radians), s = std::sin(radians);
             const float wide = request.src.w * request.ax, high = request.src.h * request.ay;
             float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
             for (float cx : {0.0f, wide}) {
@@ -305,7 +321,7 @@ const Sprite* TransformedSprites::Get(const Request& request, int& x, int& y) {
             w = static_cast<int>(std::ceil(maxX)) + 1 - entry.dx;
             h = static_cast<int>(std::ceil(maxY)) + 1 - entry.dy;
             if (static_cast<long>(w) * h > MAX_PIXELS) return nullptr;
-            pixels = Turn(request, PremultipliedFrame(request), 0, 0, entry.dx, entry.dy, w, h);
+            pixels = Turn(onGrid, PremultipliedFrame(request), 0, 0, entry.dx, entry.dy, w, h);
         } else {
             w = static_cast<int>(request.src.w * request.ax);
             h = static_cast<int>(request.src.h * request.ay);
@@ -314,7 +330,7 @@ const Sprite* TransformedSprites::Get(const Request& request, int& x, int& y) {
         }
         if (pixels.empty()) return nullptr;
         entry.sprite = Sprite(std::move(pixels), w, h);
-        keptPixels += static_cast<size_t>(w) * h;
+        keptPixels += entry.sprite.StoredPixels();
         found = entries.emplace(key, std::move(entry)).first;
     }
     Entry& entry = found->second;
@@ -347,8 +363,7 @@ void TransformedSprites::EndFrame() {
     for (const auto& [lastFrame, key] : byAge) {
         if (keptPixels <= budget / 4 * 3 || lastFrame + 2 > frameCount) break;
         auto found = entries.find(*key);
-        keptPixels -=
-            static_cast<size_t>(found->second.sprite.Width()) * found->second.sprite.Height();
+        keptPixels -= found->second.sprite.StoredPixels();
         entries.erase(found);
     }
 }

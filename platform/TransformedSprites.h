@@ -22,6 +22,8 @@ public:
     // one-off pictures, so an effect played again soon (a card burning at an angle already
     // burnt at) finds its pictures still there.
     static constexpr size_t KEPT_PIXELS = 4u << 20;
+    // The farthest a grid step of a turn moves a picture's farthest corner, in pixels.
+    static constexpr float ANGLE_STEP_PIXELS = 1.5f;
 
     explicit TransformedSprites(size_t keptPixels = KEPT_PIXELS) : budget(keptPixels) {}
 

@@ -109,6 +109,35 @@ TEST(SpriteTest, ClipPartAndFrameEdgesBoundTheDraw) {
     for (uint32_t p : other.pixels) EXPECT_EQ(p, 7u);
 }
 
+TEST(SpriteTest, AMostlyClearSpriteKeepsOnlyItsPixelsAndDrawsAsTheWhole) {
+    // Rows of clear zeros around solid and half pixels; the same with one clear pixel that
+    // carries a colour, which a copy must bring along, so that one keeps every word.
+    const uint32_t S = 0xff102030u, H = 0x80c0b0a0u;
+    std::vector<uint32_t> words = {0, 0, 0, 0, 0, 0,  //
+                                   0, S, H, 0, 0, 0,  //
+                                   0, 0, 0, 0, H, S,  //
+                                   0, 0, 0, 0, 0, 0};
+    std::vector<uint32_t> coloured = words;
+    coloured[0] = 0x00ffffffu;
+    const Sprite packed(words, 6, 4), whole(coloured, 6, 4);
+    EXPECT_EQ(packed.StoredPixels(), 4u);
+    EXPECT_EQ(whole.StoredPixels(), 24u);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(packed.At(x, y), words[y * 6 + x]) << x << "," << y;
+    for (Sprite::Mode mode : {Sprite::Mode::Copy, Sprite::Mode::Blend, Sprite::Mode::Add}) {
+        for (uint32_t alpha : {255u, 100u}) {
+            // A part of each, clipped, over a grey frame: the same but for the coloured word.
+            Frame a(8, 6, 0xff404040u), b(8, 6, 0xff404040u);
+            auto ta = a.Target(), tb = b.Target();
+            ta.clipX = tb.clipX = 2;
+            ta.clipW = tb.clipW = 5;
+            packed.Draw(ta, 1, 1, 1, 1, 5, 3, mode, alpha);
+            whole.Draw(tb, 1, 1, 1, 1, 5, 3, mode, alpha);
+            EXPECT_EQ(a.pixels, b.pixels) << static_cast<int>(mode) << " " << alpha;
+        }
+    }
+}
+
 TEST(SpriteTest, MismatchedSizeMakesAnEmptySprite) {
     Sprite sprite(std::vector<uint32_t>(5, 0xffffffffu), 2, 2);
     EXPECT_TRUE(sprite.Empty());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "platform/Pixmap.h"
 #include "platform/TransformedSprites.h"
 
@@ -133,10 +136,18 @@ TEST(TransformedSpritesTest, ATurnedSpriteHasSoftEdgesAndASolidMiddle) {
     EXPECT_GE(soft, 2);  // one smoothed pixel at least on each side
 }
 
+// A w x h picture of one colour.
+Pixmap Solid(int w, int h) {
+    Pixmap p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) Set(p, x, y, 200, 100, 50, 255);
+    return p;
+}
+
 TEST(TransformedSpritesTest, AnUnchangedDrawIsWorkedOutOnce) {
-    const Pixmap quad = Quad();
+    const Pixmap square = Solid(40, 40);
     TransformedSprites cache;
-    auto request = Plain(quad);
+    auto request = Plain(square);
     request.angle = 10;
     request.atX = 20.2f;
     int x = 0, y = 0;
@@ -147,13 +158,41 @@ TEST(TransformedSpritesTest, AnUnchangedDrawIsWorkedOutOnce) {
     request.atX = 21.2f;
     EXPECT_EQ(cache.Get(request, x, y), first);
     EXPECT_EQ(x, firstX + 1);
-    // A new angle or tint is a new picture.
-    request.angle = 11;
+    // A new angle (beyond the grid's step, 1.5 degrees here) or tint is a new picture.
+    request.angle = 12;
     EXPECT_NE(cache.Get(request, x, y), first);
     request.angle = 10;
     request.r = 10;
     EXPECT_NE(cache.Get(request, x, y), first);
     EXPECT_EQ(cache.Size(), 3u);
+}
+
+TEST(TransformedSpritesTest, ASwayingPictureIsTurnedOnceForEachPixelItsCornerMoves) {
+    // 420 x 640 turned about the middle of its foot: the far corners are 674 pixels away.
+    const Pixmap tree = Solid(420, 640);
+    TransformedSprites cache(64u << 20);
+    auto request = Plain(tree);
+    request.centreX = 210;
+    request.centreY = 632;
+    request.atX = 300;
+    request.atY = 700;
+    int x = 0, y = 0;
+    std::set<const Sprite*> pictures;
+    // Three swings of 1.5 degrees either way, 600 frames.
+    for (int frame = 0; frame < 600; ++frame) {
+        request.angle = 1.5f * std::sin(frame * 0.0314f);
+        pictures.insert(cache.Get(request, x, y));
+        cache.EndFrame();
+    }
+    // Each grid step moves the far corner 1.5 pixels: 3 degrees are about 35 pixels there.
+    EXPECT_GE(pictures.size(), 20u);
+    EXPECT_LE(pictures.size(), 26u);
+    EXPECT_EQ(cache.Size(), pictures.size());
+    // A turn within the step reaches the same picture; its corners are off by under a pixel.
+    request.angle = 0.9f;
+    const Sprite* at = cache.Get(request, x, y);
+    request.angle = 0.94f;
+    EXPECT_EQ(cache.Get(request, x, y), at);
 }
 
 TEST(TransformedSpritesTest, OverItsBudgetTheLeastLatelyDrawnGoButNotWhatTheLastFrameDrew) {
