@@ -470,8 +470,10 @@ void TTitleScreen::DrawScene() {
     DrawPart(ForegroundImage, 0, 0);
     DrawPart(trTree, TREE_X, TREE_Y, 1.5f * std::sin(treeAngle * 0.25f));
     if (redEyeBlinkTimer <= 0) {
-        // A slow, faint throb so they catch the eye.
-        g.SetAlpha(0.75f + 0.25f * std::sin(treeAngle * 0.6f));
+        // A slow, faint throb so they catch the eye, in steps too small to see: a new shade
+        // every frame would redraw the frame every frame.
+        const float throb = std::round(8 * std::sin(treeAngle * 0.6f)) / 8;
+        g.SetAlpha(0.75f + 0.25f * throb);
         DrawPart(eyesBlink, EYES_X, EYES_Y);
         g.SetAlpha(1);
     }

@@ -73,7 +73,16 @@ void Limb(const Painter& p, double x0, double y0, double x1, double y1, double b
 
 // Branches of the oak from (x, y); the tips are collected for the leaf clumps.
 void Branch(const Painter& p, Random& rng, double x, double y, double angle, double length,
-            double width, int depth, std::vector<std::pair<double, double>>& tips) {
+            double width, int depth, std::vector<std::pair<double, double>>& tips,
+            double pictureW) {
+    // A limb that would run out of the picture ends short of its side, each at its own
+    // distance, so the sprays at their tips do not line up along the edge.
+    const double reach = std::cos(angle) * length;
+    const double inset = 34 + 8 * depth;
+    if (x + reach > pictureW - inset || x + reach < inset) {
+        const double room = reach > 0 ? pictureW - inset - x : x - inset;
+        length *= std::max(0.25, (room - rng.Range(0, 36)) / std::fabs(reach));
+    }
     const double x1 = x + std::cos(angle) * length, y1 = y + std::sin(angle) * length;
     Limb(p, x, y, x1, y1, rng.Range(-0.15, 0.15), width, width * 0.62);
     if (depth == 0) {
@@ -86,7 +95,8 @@ void Branch(const Painter& p, Random& rng, double x, double y, double angle, dou
         // Old oaks spread sideways: every fork leans back towards the horizontal a little.
         double a = angle + spread + rng.Range(-0.12, 0.12);
         a += (a < -kPi / 2 ? -0.08 : 0.08);
-        Branch(p, rng, x1, y1, a, length * rng.Range(0.62, 0.8), width * 0.6, depth - 1, tips);
+        Branch(p, rng, x1, y1, a, length * rng.Range(0.62, 0.8), width * 0.6, depth - 1, tips,
+               pictureW);
     }
 }
 
@@ -570,11 +580,11 @@ Canvas TitleArt::Tree() const {
     cairo_stroke(cr);
     std::vector<std::pair<double, double>> tips;
     const double fx = bx + 6, fy = by - 250;
-    Branch(p, rng, fx, fy, -2.45, 120, 26, 2, tips);
-    Branch(p, rng, fx, fy, -1.65, 110, 24, 2, tips);
-    Branch(p, rng, fx, fy, -0.8, 115, 22, 2, tips);
-    Branch(p, rng, bx - 10, by - 200, -2.75, 105, 16, 1, tips);
-    Branch(p, rng, bx + 14, by - 215, -0.6, 70, 14, 1, tips);
+    Branch(p, rng, fx, fy, -2.45, 120, 26, 2, tips, w);
+    Branch(p, rng, fx, fy, -1.65, 110, 24, 2, tips, w);
+    Branch(p, rng, fx, fy, -0.8, 115, 22, 2, tips, w);
+    Branch(p, rng, bx - 10, by - 200, -2.75, 105, 16, 1, tips, w);
+    Branch(p, rng, bx + 14, by - 215, -0.6, 70, 14, 1, tips, w);
     // The crown: a broad dome of leaf clumps over the limbs, inside the picture and above
     // the hedge, lower clumps laid over higher ones.
     struct Clump {
