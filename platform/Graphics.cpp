@@ -549,7 +549,8 @@ struct Graphics::Impl {
         return c;
     }
 
-    void Execute(const Command& c, unsigned generation) {
+    // Next is the draw that follows c, when known: a clearing need not fill what it covers.
+    void Execute(const Command& c, unsigned generation, const Command* next = nullptr) {
         const State& g = c.state;
         const bool sameClip = clipKnown && g.virtualW == clipFor.virtualW &&
                               g.virtualH == clipFor.virtualH && g.viewX == clipFor.viewX &&
@@ -562,7 +563,7 @@ struct Graphics::Impl {
         }
         switch (c.op) {
             case Command::Op::Cls:
-                ExecuteCls(g, c.v);
+                ExecuteCls(g, c.v, next ? SolidCover(*next, generation) : SDL_Rect{});
                 return;
             case Command::Op::Image:
             case Command::Op::ImageRect:
@@ -595,7 +596,10 @@ struct Graphics::Impl {
             Refresh(graphics.state);
             DrawOnCanvas();
         }
-        for (; drawn < pending.size(); ++drawn) Execute(pending[drawn], graphics.generation);
+        for (; drawn < pending.size(); ++drawn) {
+            Execute(pending[drawn], graphics.generation,
+                    drawn + 1 < pending.size() ? &pending[drawn + 1] : nullptr);
+        }
     }
 
     // A canvas of the output's size when the renderer needs one; a new one holds nothing yet,
@@ -811,8 +815,12 @@ struct Graphics::Impl {
             partial = true;
             part = changed;
             clipKnown = false;
-            for (const Command& c : pending) {
-                if (SDL_HasIntersection(&c.bounds, &changed)) Execute(c, generation);
+            for (size_t i = 0; i < pending.size(); ++i) {
+                // A draw that covers part of this one is sure to be drawn here too: the bounds
+                // of a draw hold all it covers.
+                if (SDL_HasIntersection(&pending[i].bounds, &changed))
+                    Execute(pending[i], generation,
+                            i + 1 < pending.size() ? &pending[i + 1] : nullptr);
             }
         }
         partial = false;
@@ -820,11 +828,61 @@ struct Graphics::Impl {
         drawn = pending.size();
     }
 
-    void ExecuteCls(const State& g, const std::array<float, 10>& v) {
+    // The real pixels an upright, solid picture is sure to paint over, a pixel in from its
+    // edges for rounding; empty when the draw may let anything below show through.
+    SDL_Rect SolidCover(const Command& c, unsigned generation) {
+        const State& g = c.state;
+        if ((c.op != Command::Op::Image && c.op != Command::Op::ImageRect) || !c.image ||
+            g.rotation != 0 || ToByte(g.alpha) != 255 ||
+            (g.blend != BlendMode::Alpha && g.blend != BlendMode::Solid) ||
+            !Prepare(generation, *c.image, c.frame) || !Opaque(*c.image, c.frame)) {
+            return {};
+        }
+        const auto& v = c.v;
+        const float w = static_cast<float>(c.image->Width()),
+                    h = static_cast<float>(c.image->Height());
+        if (w <= 0 || h <= 0) return {};
+        float kx = g.scaleX, ky = g.scaleY, hx = v[2], hy = v[3];
+        if (c.op == Command::Op::ImageRect) {
+            kx *= v[2] / w;
+            ky *= v[3] / h;
+            hx = v[4];
+            hy = v[5];
+        }
+        if (kx == 0 || ky == 0) return {};
+        const float ax = std::fabs(kx) * RatioX(g), ay = std::fabs(ky) * RatioY(g);
+        const SDL_FPoint at = ToReal(g, v[0], v[1]);
+        const float left = at.x - (kx < 0 ? w - hx : hx) * ax;
+        const float top = at.y - (ky < 0 ? h - hy : hy) * ay;
+        const int x0 = static_cast<int>(std::ceil(left)) + 1,
+                  y0 = static_cast<int>(std::ceil(top)) + 1;
+        const int x1 = static_cast<int>(std::floor(left + w * ax)) - 1;
+        const int y1 = static_cast<int>(std::floor(top + h * ay)) - 1;
+        const SDL_Rect painted{x0, y0, x1 - x0, y1 - y0}, clip = DrawClip(g);
+        SDL_Rect sure{};
+        return SDL_IntersectRect(&painted, &clip, &sure) ? sure : SDL_Rect{};
+    }
+
+    void ExecuteCls(const State& g, const std::array<float, 10>& v, const SDL_Rect& covered) {
         SDL_Renderer* r = renderer.get();
         SDL_SetRenderDrawColor(r, ClampByte(static_cast<int>(v[0])),
                                ClampByte(static_cast<int>(v[1])), ClampByte(static_cast<int>(v[2])),
                                255);
+        const SDL_Rect area = DrawClip(g);
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&covered, &area, &inside)) {
+            // A solid picture drawn next paints over most of it (a screen's backdrop): only
+            // the strips round it are cleared.
+            const int right = inside.x + inside.w, bottom = inside.y + inside.h;
+            const SDL_Rect strips[4] = {{area.x, area.y, area.w, inside.y - area.y},
+                                        {area.x, bottom, area.w, area.y + area.h - bottom},
+                                        {area.x, inside.y, inside.x - area.x, inside.h},
+                                        {right, inside.y, area.x + area.w - right, inside.h}};
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            for (const SDL_Rect& strip : strips)
+                if (strip.w > 0 && strip.h > 0) SDL_RenderFillRect(r, &strip);
+            return;
+        }
         if (!partial && ViewportIsWhole(g)) {
             SDL_RenderClear(r);
         } else {

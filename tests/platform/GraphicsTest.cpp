@@ -805,4 +805,49 @@ TEST_F(GraphicsTest, AChangeOutOfSightIsNotShown) {
     EXPECT_TRUE(Near(At(g.Grab(), 12, 12), {200, 40, 40}));
 }
 
+TEST_F(GraphicsTest, AClearingUnderASolidBackdropStillClearsAllAroundIt) {
+    // The clearing leaves what a solid picture drawn next paints over; the rest of the window
+    // must still be cleared, so nothing of the frame before shows round the picture.
+    Open(64, 48);
+    auto backdrop = Image::FromPixmap(Solid(20, 16, {40, 160, 60}), 0);
+    auto glass = Image::FromPixmap(Solid(20, 16, {40, 160, 60}, 128), 0);
+    struct Case {
+        const char* name;
+        Image* image;
+        float x, y, scaleX, scaleY;
+        int left, top, right, bottom;  // the real pixels the picture paints
+    };
+    const Case cases[] = {
+        {"upright", backdrop.get(), 10, 8, 1, 1, 10, 8, 30, 24},
+        {"stretched, off the pixel grid", backdrop.get(), 5.5f, 4.25f, 2, 1.5f, 6, 5, 45, 28},
+        {"mirrored", backdrop.get(), 40, 8, -1, 1, 20, 8, 40, 24},
+        {"see-through", glass.get(), 10, 8, 1, 1, 10, 8, 30, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.SetClsColor(255, 0, 0);
+        g.Cls();
+        g.Flip(0);
+        g.SetClsColor(0, 0, 80);
+        g.Cls();
+        g.SetScale(c.scaleX, c.scaleY);
+        g.DrawImage(*c.image, c.x, c.y);
+        g.SetScale(1, 1);
+        g.Flip(0);
+        const Pixmap shot = g.Grab();
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const bool in = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+                const bool rim = x >= c.left - 1 && x <= c.right && y >= c.top - 1 && y <= c.bottom;
+                if (in || rim) {
+                    // Inside (or on the rounding edge): never the old frame's red.
+                    EXPECT_LT(At(shot, x, y)[0], 100) << x << "," << y;
+                } else {
+                    ASSERT_TRUE(Near(At(shot, x, y), {0, 0, 80})) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
