@@ -22,6 +22,9 @@ public:
     // one-off pictures, so an effect played again soon (a card burning at an angle already
     // burnt at) finds its pictures still there.
     static constexpr size_t KEPT_PIXELS = 4u << 20;
+    // And for no longer than this many frames (five seconds): the pictures of a screen left
+    // behind are let go even under the budget, so the next screen has their room.
+    static constexpr uint64_t KEPT_FRAMES = 300;
     // The farthest a grid step of a turn moves a picture's farthest corner, in pixels.
     static constexpr float ANGLE_STEP_PIXELS = 1.5f;
 
@@ -48,8 +51,8 @@ public:
 
     // The picture to draw as it is with its corner at (x, y); null when it cannot be made.
     const Sprite* Get(const Request& request, int& x, int& y);
-    // Once a frame is shown: forgets the least lately drawn pictures once they fill more than
-    // the budget, never one the frame just shown drew.
+    // Once a frame is shown: forgets the pictures not drawn for KEPT_FRAMES, and the least
+    // lately drawn once they fill more than the budget, never one the frame just shown drew.
     void EndFrame();
     void Clear() {
         entries.clear();

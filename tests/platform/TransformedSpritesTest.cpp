@@ -213,7 +213,7 @@ TEST(TransformedSpritesTest, OverItsBudgetTheLeastLatelyDrawnGoButNotWhatTheLast
     draw(3);
     cache.EndFrame();
     for (int i = 0; i < 5; ++i) cache.EndFrame();
-    EXPECT_EQ(cache.Size(), 3u);  // under the budget nothing goes, however old
+    EXPECT_EQ(cache.Size(), 3u);  // under the budget nothing goes for a while
     EXPECT_EQ(draw(1), a);        // and is found again as it was
     cache.EndFrame();
     const Sprite* d = draw(4);
@@ -225,6 +225,19 @@ TEST(TransformedSpritesTest, OverItsBudgetTheLeastLatelyDrawnGoButNotWhatTheLast
     EXPECT_EQ(draw(4), d);
     draw(1);
     EXPECT_EQ(cache.Size(), 3u);  // 1 worked out afresh
+}
+
+TEST(TransformedSpritesTest, APictureLeftUndrawnForLongGoesHoweverMuchRoomThereIs) {
+    const Pixmap quad = Quad();
+    TransformedSprites cache;
+    auto request = Plain(quad);
+    request.ax = request.ay = 5;
+    int x = 0, y = 0;
+    ASSERT_NE(cache.Get(request, x, y), nullptr);
+    for (uint64_t i = 1; i < TransformedSprites::KEPT_FRAMES; ++i) cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 1u);
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 0u);
 }
 
 TEST(TransformedSpritesTest, OutsideTheFrameOrHugeGivesNothing) {
