@@ -96,6 +96,9 @@ void SystemInfo::ReturnLargeBlocks() {
     // lower: a GL driver that rasterises in software takes and frees buffers of a megabyte or
     // so for every frame it draws, and mapping each afresh costs more than the drawing.
     mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
+    // Such a driver also frees those buffers at the top of the heap: the heap keeps a few
+    // megabytes there instead of giving them back and asking again dozens of times a frame.
+    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
 }
 
 void SystemInfo::TrimHeap() {
