@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "bench/BenchTicks.h"
+#include "cards/THUDPowerup.h"
+#include "cards/TPowerupKind.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "progression/TPlayer.h"
@@ -95,6 +97,11 @@ int main(int argc, char** argv) {
         // gold or fan.
         SaveData->Init();
         SaveData->showTips = 0;
+        // Charges start at nothing with the progress, and in one hand only the Lyre, the
+        // quickest, would ever fill: with the shop bought every powerup starts charged, so
+        // Cupid's arrows and the Phoenix's fire are played and checked too.
+        if (shop)
+            for (TPowerupKind kind : ALL_POWERUPS) THUDPowerup::SetCharge(kind, 1000);
         if (!player.PlayHand(chapter, hand, shop)) {
             if (player.Violation.empty())
                 std::fprintf(report, "hand %d-%d%s never ended: %s\n", chapter, hand,
