@@ -65,6 +65,32 @@ bool IsOpaque(const Pixmap& pixels) {
     return true;
 }
 
+// The pixels that are not clear, a pixel wider all round, within the picture.
+SDL_Rect ContentBox(const Pixmap& pixels) {
+    const int w = pixels.Width(), h = pixels.Height();
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = pixels.Data() + static_cast<size_t>(y) * w * 4;
+        int first = -1, last = -1;
+        for (int x = 0; x < w; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) return {0, 0, 0, 0};
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(w - 1, x1 + 1);
+    y1 = std::min(h - 1, y1 + 1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 Uint8 ClampByte(int value) {
     return static_cast<Uint8>(std::clamp(value, 0, 255));
 }
@@ -237,6 +263,7 @@ struct Graphics::Impl {
         SDL_UpdateTexture(made, nullptr, argb.data(), pitch);
         textures.opaque[static_cast<size_t>(frame)] = IsOpaque(pixels);
         textures.checked[static_cast<size_t>(frame)] = true;
+        textures.content[static_cast<size_t>(frame)] = ContentBox(pixels);
         SDL_SetTextureScaleMode(
             made, (image.Flags() & Image::FILTERED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
@@ -256,6 +283,7 @@ struct Graphics::Impl {
             textures->frames.resize(static_cast<size_t>(image.Frames()));
             textures->opaque.assign(static_cast<size_t>(image.Frames()), false);
             textures->checked.assign(static_cast<size_t>(image.Frames()), false);
+            textures->content.assign(static_cast<size_t>(image.Frames()), SDL_Rect{});
             static uint64_t nextId = 0;
             textures->id = ++nextId;
         }
@@ -379,9 +407,22 @@ struct Graphics::Impl {
     // Draws the source rectangle of a texture so that the point (handleX, handleY), in source
     // pixels from the rectangle's corner, lands on (x, y); kx, ky scale the source pixels
     // (negative flips) and the current rotation turns it around that point.
-    void DrawTexture(const State& g, const Image& image, int frame, const SDL_Rect& src,
-                     float handleX, float handleY, float x, float y, float kx, float ky) {
+    void DrawTexture(const State& g, const Image& image, int frame, SDL_Rect src, float handleX,
+                     float handleY, float x, float y, float kx, float ky) {
         if (src.w <= 0 || src.h <= 0 || kx == 0 || ky == 0) return;
+        // SDL's renderer is given only the part with pixels to show (a solid draw writes
+        // clear pixels and a multiplying one darkens with them, so those get the whole); the
+        // handle keeps its place on the picture.
+        if (!transformed && g.blend != BlendMode::Solid && g.blend != BlendMode::Overlay &&
+            image.textures && static_cast<size_t>(frame) < image.textures->content.size() &&
+            image.textures->frames[static_cast<size_t>(frame)]) {
+            const SDL_Rect& content = image.textures->content[static_cast<size_t>(frame)];
+            SDL_Rect shown{};
+            if (!SDL_IntersectRect(&src, &content, &shown)) return;
+            handleX -= static_cast<float>(shown.x - src.x);
+            handleY -= static_cast<float>(shown.y - src.y);
+            src = shown;
+        }
         const bool opaque = Opaque(image, frame);
         const Uint8 alpha = ToByte(g.alpha);
         SDL_BlendMode blend = ToSdl(g.blend);

@@ -32,6 +32,10 @@ struct Image::Textures {
     // and skips the per-pixel blend.
     std::vector<bool> opaque;
     std::vector<bool> checked;  // opaque worked out for the frame
+    // Where a frame uploaded to SDL has pixels that are not clear, a pixel wider all round
+    // for smoothing; empty when it is clear all over. A renderer that draws every pixel of a
+    // quad (a GL rasteriser) is then given only that part.
+    std::vector<SDL_Rect> content;
     // The frames as our software path draws them, made on their first draw there.
     std::vector<Sprite> sprites;
 

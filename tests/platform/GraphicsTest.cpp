@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -275,6 +276,57 @@ TEST_F(GraphicsTest, HandleScaleFlipAndRotationPlaceTheImage) {
     EXPECT_TRUE(Near(At(shot, 58, 50), {0, 0, 0}));
     EXPECT_TRUE(Near(At(shot, 50, 47), {0, 0, 0}));
     EXPECT_TRUE(Near(At(shot, 50, 52), {0, 0, 0}));
+}
+
+TEST_F(GraphicsTest, APictureWithClearMarginsDrawsAsItsMiddleAlone) {
+    // A 6x4 block of two colours, alone and inside a clear 20x16 picture: drawn with the same
+    // handle on the block, held, mirrored, doubled and turned, the two land pixel for pixel
+    // alike, whichever part of the picture the renderer is given.
+    Open(80, 80);
+    Pixmap block = Solid(6, 4, {255, 0, 0});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 3; x < 6; ++x) block.At(x, y)[0] = 0, block.At(x, y)[2] = 255;
+    Pixmap framed(20, 16);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) std::copy_n(block.At(x, y), 4, framed.At(x + 9, y + 7));
+    auto alone = Image::FromPixmap(block, 0);
+    auto inside = Image::FromPixmap(framed, 0);
+    alone->SetHandle(1, 2);
+    inside->SetHandle(10, 9);
+    struct Case {
+        const char* name;
+        float sx, sy, rotation;
+    };
+    const Case cases[] = {{"plain", 1, 1, 0},
+                          {"mirrored", -1, 1, 0},
+                          {"doubled, upside down", 2, -2, 0},
+                          {"turned", 1, 1, 30},
+                          {"doubled and turned", 2, 2, -75}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pixmap shots[2];
+        for (int which = 0; which < 2; ++which) {
+            g.SetClsColor(0, 0, 0);
+            g.Cls();
+            g.SetScale(c.sx, c.sy);
+            g.SetRotation(c.rotation);
+            g.DrawImage(which == 0 ? *alone : *inside, 40, 40);
+            g.ResetState();
+            shots[which] = g.Grab();
+        }
+        int lit = 0, differ = 0;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                if (At(shots[0], x, y) != Rgb{0, 0, 0}) ++lit;
+                if (!Near(At(shots[1], x, y), At(shots[0], x, y), 0)) ++differ;
+            }
+        }
+        EXPECT_GE(lit, 20);
+        // Upright, alike to the pixel. Turned, our software path works a turn out on a grid
+        // of angles set by the picture's size, so an edge pixel may fall the other way; a
+        // misplaced handle would move the whole block.
+        EXPECT_LE(differ, c.rotation == 0 ? 0 : lit / 8);
+    }
 }
 
 TEST_F(GraphicsTest, ATurnedSolidPictureLeavesTheCornersOfItsBoxAlone) {
