@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
         report,
         "hands played: %ld of %ld (%ld chapters' hands, with and without the shop), seed %s\n",
         played, hands, round, seed.c_str());
-    std::fprintf(report, "ticks: %d, actions: %d, powerups fired: %d, Cupid's arrows: %d\n",
+    std::fprintf(report,
+                 "ticks: %d, actions: %d, powerup buttons clicked: %d, Cupid's arrows: %d\n",
                  player.ticks, player.actions, player.powerupsFired, player.powerupShots);
     std::fprintf(report, "time: %.1f s, %.1f hands/s, %.1f ticks/ms\n", seconds,
                  static_cast<double>(played) / seconds,
