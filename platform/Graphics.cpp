@@ -382,10 +382,12 @@ struct Graphics::Impl {
             sprite = transformed->Get(request, x, y);
             if (sprite) part = {0, 0, sprite->Width(), sprite->Height()};
         } else {
-            // Where SDL would put it: the corner cut to whole pixels.
+            // The corner on the pixel whose centre it covers. Rounded down, not towards 0:
+            // otherwise a picture just left of 0 would overlap its neighbour by a pixel (the
+            // two halves of a band of clouds drifting by showed a seam of double cloud).
             sprite = SpriteOf(image, frame);
-            x = static_cast<int>(dst.x);
-            y = static_cast<int>(dst.y);
+            x = static_cast<int>(std::floor(dst.x));
+            y = static_cast<int>(std::floor(dst.y));
         }
         Sprite::Target target;
         if (!sprite || !SoftwareTarget(g, target)) return false;

@@ -258,10 +258,10 @@ std::vector<uint32_t> TransformedSprites::Turn(const Request& request,
 const Sprite* TransformedSprites::Get(const Request& request, int& x, int& y) {
     if (!request.pixels || request.src.w <= 0 || request.src.h <= 0) return nullptr;
     const bool turned = request.angle != 0;
-    // Unturned, the result lands where SDL would put the plain draw: the rectangle's corner
-    // and size cut to whole pixels.
+    // Unturned, the result lands as a plain draw does: the rectangle's corner rounded down
+    // to a whole pixel and its size cut to whole pixels.
     const float left = request.atX - request.centreX, top = request.atY - request.centreY;
-    int baseX = static_cast<int>(left), baseY = static_cast<int>(top);
+    int baseX = static_cast<int>(std::floor(left)), baseY = static_cast<int>(std::floor(top));
     if (turned) {
         // Turned, the pivot goes to the nearest whole pixel as an unturned corner does: a
         // card gliding at an angle then stays one picture all the way.

@@ -329,6 +329,29 @@ TEST_F(GraphicsTest, APictureWithClearMarginsDrawsAsItsMiddleAlone) {
     }
 }
 
+TEST_F(GraphicsTest, TwoHalvesOfABandMeetWithoutSeamEitherSideOfZero) {
+    // A see-through band drawn twice, end to end, as a drifting sky is: where the halves
+    // meet, no column is covered twice or left out, whether the join lies at a fraction of a
+    // pixel on the left of the window or on its right.
+    Open(40, 10);
+    auto half = Image::FromPixmap(Solid(40, 4, {255, 255, 255}, 128), 0);
+    for (float join : {4.5f, 4.25f, 4.75f, 20.5f}) {
+        SCOPED_TRACE(join);
+        for (float stretch : {1.0f, 1.5f}) {
+            g.SetClsColor(0, 0, 0);
+            g.Cls();
+            g.SetScale(stretch, 1);
+            g.DrawImage(*half, join, 2);
+            g.DrawImage(*half, join - 40 * stretch, 2);
+            g.ResetState();
+            const Pixmap shot = g.Grab();
+            const Rgb once = At(shot, 0, 3);
+            EXPECT_GT(once[0], 100);
+            for (int x = 0; x < 40; ++x) EXPECT_TRUE(Near(At(shot, x, 3), once)) << x;
+        }
+    }
+}
+
 TEST_F(GraphicsTest, ATurnedSolidPictureLeavesTheCornersOfItsBoxAlone) {
     Open(100, 100);
     g.SetClsColor(0, 0, 255);

@@ -180,7 +180,7 @@ TEST(TransformedSpritesTest, ASwayingPictureIsTurnedOnceForEachPixelItsCornerMov
     std::set<const Sprite*> pictures;
     // Three swings of 1.5 degrees either way, 600 frames.
     for (int frame = 0; frame < 600; ++frame) {
-        request.angle = 1.5f * std::sin(frame * 0.0314f);
+        request.angle = 1.5f * std::sin(static_cast<float>(frame % 200) * 0.0314159f);
         pictures.insert(cache.Get(request, x, y));
         cache.EndFrame();
     }
