@@ -65,15 +65,19 @@ bool IsOpaque(const Pixmap& pixels) {
     return true;
 }
 
-// The pixels that are not clear, a pixel wider all round, within the picture.
-SDL_Rect ContentBox(const Pixmap& pixels) {
+// The pixels that are not clear, a pixel wider all round, within the picture; opaque tells
+// whether every pixel is solid (the same pass as IsOpaque's).
+SDL_Rect ContentBox(const Pixmap& pixels, bool& opaque) {
     const int w = pixels.Width(), h = pixels.Height();
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    opaque = true;
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = pixels.Data() + static_cast<size_t>(y) * w * 4;
         int first = -1, last = -1;
         for (int x = 0; x < w; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
+            const uint8_t alpha = row[x * 4 + 3];
+            if (alpha != 255) opaque = false;
+            if (alpha == 0) continue;
             if (first < 0) first = x;
             last = x;
         }
@@ -261,9 +265,10 @@ struct Graphics::Impl {
         SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(),
                           pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
         SDL_UpdateTexture(made, nullptr, argb.data(), pitch);
-        textures.opaque[static_cast<size_t>(frame)] = IsOpaque(pixels);
+        bool opaque = false;
+        textures.content[static_cast<size_t>(frame)] = ContentBox(pixels, opaque);
+        textures.opaque[static_cast<size_t>(frame)] = opaque;
         textures.checked[static_cast<size_t>(frame)] = true;
-        textures.content[static_cast<size_t>(frame)] = ContentBox(pixels);
         SDL_SetTextureScaleMode(
             made, (image.Flags() & Image::FILTERED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }

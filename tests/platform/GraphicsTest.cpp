@@ -51,6 +51,13 @@ Pixmap Solid(int w, int h, Rgb c, int alpha = 255) {
     return p;
 }
 
+// Draws the same small scene: a cleared frame with one square.
+void Scene(Graphics& g, Image& square, float x) {
+    g.ResetState();
+    g.Cls();
+    g.DrawImage(square, x, 10);
+}
+
 class GraphicsTest : public ::testing::Test {
 protected:
     void Open(int w, int h) {
@@ -67,6 +74,16 @@ protected:
         g.SetViewport(0, 0, w, h);
         g.SetClsColor(0, 0, 0);
         g.Cls();
+    }
+
+    // A 64x48 window showing Scene with an 8x8 square at x 10; the square.
+    std::unique_ptr<Image> ShowSquareScene() {
+        Open(64, 48);
+        auto square = Image::FromPixmap(Solid(8, 8, {200, 40, 40}), 0);
+        g.Flip(0);
+        Scene(g, *square, 10);
+        g.Flip(0);
+        return square;
     }
 
     Graphics g;
@@ -651,13 +668,6 @@ TEST_F(GraphicsTest, FlipMinusOnePacesFramesToAboutSixtyHertz) {
     EXPECT_GE(platform::Clock::MillisecsPrecise() - start, 5 * 1000.0 / 60 - 2);
 }
 
-// Draws the same small scene: a cleared frame with one square.
-void Scene(Graphics& g, Image& square, float x) {
-    g.ResetState();
-    g.Cls();
-    g.DrawImage(square, x, 10);
-}
-
 TEST_F(GraphicsTest, AFrameThatDrawsWhatTheWindowShowsIsNotDrawnAgain) {
     Open(64, 48);
     auto square = Image::FromPixmap(Solid(8, 8, {200, 40, 40}), 0);
@@ -830,11 +840,7 @@ TEST_F(GraphicsTest, APartDrawnAgainLooksAsTheWholeFrameDrawnAgain) {
 }
 
 TEST_F(GraphicsTest, AMoveOfUnderAPixelWaitsUntilItReachesTheNextPixel) {
-    Open(64, 48);
-    auto square = Image::FromPixmap(Solid(8, 8, {200, 40, 40}), 0);
-    g.Flip(0);
-    Scene(g, *square, 10);
-    g.Flip(0);
+    auto square = ShowSquareScene();
     const uint64_t drawn = g.FramesDrawn(), unchanged = g.FramesUnchanged();
     for (float x : {10.2f, 10.3f, 10.4f}) {
         Scene(g, *square, x);
@@ -863,11 +869,7 @@ TEST_F(GraphicsTest, AMoveOfUnderAPixelWaitsUntilItReachesTheNextPixel) {
 }
 
 TEST_F(GraphicsTest, AChangeOutOfSightIsNotShown) {
-    Open(64, 48);
-    auto square = Image::FromPixmap(Solid(8, 8, {200, 40, 40}), 0);
-    g.Flip(0);
-    Scene(g, *square, 10);
-    g.Flip(0);
+    auto square = ShowSquareScene();
     const uint64_t drawn = g.FramesDrawn(), unchanged = g.FramesUnchanged();
     // A picture wholly off the window, then moved further off: nothing to see either time.
     for (float x : {-40.0f, -60.0f}) {
