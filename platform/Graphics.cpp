@@ -804,7 +804,8 @@ struct Graphics::Impl {
 
     // Where the new frame differs from the shown one, as a few rectangles: the draws that
     // differ, old and new, after the run of equal draws at either end. False when so much
-    // differs that the whole frame is better drawn again.
+    // differs that the whole frame is better drawn again: parts cost about what their area
+    // does, plus a little for each draw they go through again.
     bool FindChanges() {
         changes.clear();
         // A part is drawn again from nothing only when the frame starts by clearing it all.
@@ -840,7 +841,7 @@ struct Graphics::Impl {
         }
         long long area = 0;
         for (const SDL_Rect& r : changes) area += Area(r);
-        return area * 2 <= 1LL * outW * outH;
+        return area * 5 <= 4LL * outW * outH;
     }
 
     // How the last FindChanges paired the frame's draws with the shown ones.

@@ -120,6 +120,7 @@ void TTitleScreen::Start() {
 
 void TTitleScreen::PostFadeIn() {
     lightningTimer = -5.0f;
+    drawn.flash = lightningTimer;
     lightningChance = 10;
     crowCawTimer = -2.5f;
     crowChance = 100;
@@ -323,10 +324,22 @@ bool TTitleScreen::ManageDialogs() {
     return false;
 }
 
-void TTitleScreen::Logic() {
+void TTitleScreen::MoveScene() {
     ManageAnimations();
+    const float before = std::floor(cloudsX);
     cloudsX += CLOUD_SPEED * Delta;
     if (cloudsX >= VirtualWidth) cloudsX -= VirtualWidth;
+    // The other moving parts move on when the clouds step a pixel, so they all share one new
+    // frame instead of each asking for its own.
+    if (std::floor(cloudsX) != before) {
+        drawn.sway = treeAngle;
+        drawn.wave = handTimer > 0 ? 22 * std::sin(2 * handAngle / DEG_PER_RAD) : 0;
+        drawn.flash = lightningTimer;
+    }
+}
+
+void TTitleScreen::Logic() {
+    MoveScene();
     if (ManageDialogs() || Game->Fading()) {
         Buttons->ManageFixedGlowOnly();
         return;
@@ -452,10 +465,10 @@ void TTitleScreen::DrawScene() {
     g.SetBlend(platform::BlendMode::Solid);
     DrawPart(sky, 0, 0);
     g.SetBlend(platform::BlendMode::Alpha);
-    if (lightningTimer > 0) {
+    if (drawn.flash > 0) {
         // Two strokes: a bright one, a short dark gap, a fading one.
-        float t = LIGHTNING_LENGTH - lightningTimer;
-        float a = t < 0.12f ? 1.0f : t < 0.2f ? 0.15f : lightningTimer / LIGHTNING_LENGTH;
+        float t = LIGHTNING_LENGTH - drawn.flash;
+        float a = t < 0.12f ? 1.0f : t < 0.2f ? 0.15f : drawn.flash / LIGHTNING_LENGTH;
         g.SetAlpha(0.22f * a);
         g.DrawRect(0, 0, static_cast<float>(VirtualWidth), static_cast<float>(VirtualHeight));
         g.SetAlpha(a);
@@ -465,14 +478,15 @@ void TTitleScreen::DrawScene() {
             DrawPart(lightning, static_cast<float>(lightningX), 0);
         g.SetAlpha(1);
     }
-    DrawPart(clouds, cloudsX, 0);
-    DrawPart(clouds, cloudsX - VirtualWidth, 0);
+    const float cloudsLeft = std::floor(cloudsX);
+    DrawPart(clouds, cloudsLeft, 0);
+    DrawPart(clouds, cloudsLeft - VirtualWidth, 0);
     DrawPart(ForegroundImage, 0, 0);
-    DrawPart(trTree, TREE_X, TREE_Y, 1.5f * std::sin(treeAngle * 0.25f));
+    DrawPart(trTree, TREE_X, TREE_Y, 1.5f * std::sin(drawn.sway * 0.25f));
     if (redEyeBlinkTimer <= 0) {
         // A slow, faint throb so they catch the eye, in steps too small to see: a new shade
         // every frame would redraw the frame every frame.
-        const float throb = std::round(8 * std::sin(treeAngle * 0.6f)) / 8;
+        const float throb = std::round(8 * std::sin(drawn.sway * 0.6f)) / 8;
         g.SetAlpha(0.75f + 0.25f * throb);
         DrawPart(eyesBlink, EYES_X, EYES_Y);
         g.SetAlpha(1);
@@ -482,8 +496,7 @@ void TTitleScreen::DrawScene() {
                        : crowLookTimer > 0  ? crowLeft
                                             : crowRight;
     DrawPart(crow, CROW_X, CROW_Y);
-    float wave = handTimer > 0 ? 22 * std::sin(2 * handAngle / DEG_PER_RAD) : 0;
-    DrawPart(hand, HAND_X, HAND_Y, wave);
+    DrawPart(hand, HAND_X, HAND_Y, drawn.wave);
 }
 
 void TTitleScreen::Draw() {

@@ -56,6 +56,10 @@ public:
     float handTimer = -2.0f, handAngle = 0;
     std::shared_ptr<TGameImage> lightning, eyesBlink, trTree;
     float treeAngle = 0;
+    // The moving parts as drawn: the oak's sway, the lady's wave and the lightning's timer.
+    struct Moment {
+        float sway = 0, wave = 0, flash = -1;
+    } drawn;
     float creakTimer = 200, windTimer = 200;  // ticks
     std::shared_ptr<TGameImage> crowRight, crowLeft, crowBlink, crowCaw, logo;
     float crowBlinkTimer = -0.5f, crowLookTimer = -1.0f, crowCawTimer = -2.5f;
@@ -84,6 +88,8 @@ public:
     // The pictures, sounds, buttons and fonts; firstTime asks a first player's name.
     void LoadSpecial(int firstTime, int startMusic);
     void ManageAnimations();
+    // The timers, the clouds and, when the clouds step a pixel, what is drawn.
+    void MoveScene();
     // True while a dialog takes the tick.
     bool ManageDialogs();
     void PromptForName();

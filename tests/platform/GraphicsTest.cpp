@@ -839,6 +839,32 @@ TEST_F(GraphicsTest, APartDrawnAgainLooksAsTheWholeFrameDrawnAgain) {
     }
 }
 
+TEST_F(GraphicsTest, AChangeOverMoreThanHalfTheWindowIsStillDrawnInPart) {
+    Open(100, 100);
+    auto back = Image::FromPixmap(Solid(100, 100, {30, 60, 90}), 0);
+    auto pane = Image::FromPixmap(Solid(70, 70, {200, 40, 40}), 0);
+    auto scene = [&](int green) {
+        g.ResetState();
+        g.Cls();
+        g.DrawImage(*back, 0, 0);
+        g.SetColor(255, green, 255);
+        g.DrawImage(*pane, 10, 10);
+    };
+    g.Flip(0);
+    scene(255);
+    g.Flip(0);
+    const uint64_t parts = g.FramesInPart();
+    // The pane and its margin are over half the window.
+    scene(120);
+    g.Flip(0);
+    EXPECT_EQ(g.FramesInPart(), parts + 1);
+    const Pixmap inPart = g.Grab();
+    Graphics::RequestRedraw();
+    scene(120);
+    g.Flip(0);
+    EXPECT_TRUE(SamePicture(inPart, g.Grab()));
+}
+
 TEST_F(GraphicsTest, AMoveOfUnderAPixelWaitsUntilItReachesTheNextPixel) {
     auto square = ShowSquareScene();
     const uint64_t drawn = g.FramesDrawn(), unchanged = g.FramesUnchanged();

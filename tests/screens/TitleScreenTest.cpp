@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -252,6 +253,36 @@ TEST_F(TitleScreenTest, PlayGivesTheFreeItemsOfTheChaptersReached) {
         Game->GameFade.Finish();
         Game->CurrentTScreen = &title;
     }
+}
+
+TEST_F(TitleScreenTest, TheOakTheWaveAndTheLightningMoveOnlyWhenTheCloudsStepAPixel) {
+    title.LoadSpecial(0, 0);
+    TTitleScreen t;
+    t.lightning = title.lightning;
+    t.PostFadeIn();
+    t.handTimer = 1.5f;  // the lady is waving
+    EffectsRandom.Seed(9);
+    int steps = 0, swayed = 0;
+    bool waved = false, flashed = false;
+    for (int tick = 1; tick <= 1000; ++tick) {
+        const float pixel = std::floor(t.cloudsX);
+        const TTitleScreen::Moment before = t.drawn;
+        t.MoveScene();
+        if (std::floor(t.cloudsX) == pixel) {
+            ASSERT_EQ(t.drawn.sway, before.sway) << "tick " << tick;
+            ASSERT_EQ(t.drawn.wave, before.wave) << "tick " << tick;
+            ASSERT_EQ(t.drawn.flash, before.flash) << "tick " << tick;
+            continue;
+        }
+        ++steps;
+        if (t.drawn.sway != before.sway) ++swayed;
+        waved = waved || t.drawn.wave != 0;
+        flashed = flashed || t.drawn.flash > 0;
+    }
+    EXPECT_NEAR(steps, 1000 * TTitleScreen::CLOUD_SPEED, 2);
+    EXPECT_EQ(swayed, steps) << "the oak moves on at every step of the clouds";
+    EXPECT_TRUE(waved);
+    EXPECT_TRUE(flashed);
 }
 
 TEST_F(TitleScreenTest, TheFirstLightningComesAtOnceCentredAndTheCrowWaitsForItsTimers) {
