@@ -1,5 +1,7 @@
 #include "toolkit/GameDialogs.h"
 
+#include <cmath>
+
 #include "framework/Globals.h"
 #include "framework/ProfileSelection.h"
 #include "framework/TGame.h"
@@ -56,6 +58,41 @@ void DressButtons(TMenu& menu, const std::vector<std::pair<std::string, std::str
     }
 }
 
+constexpr float SMALLEST_BODY_SCALE = 0.7f;
+constexpr float BODY_GAP = 4;
+
+// Writes the body smaller, a step at a time, until its lines take no more than room or it
+// reaches the smallest size; each size is wrapped at wrap screen pixels.
+void ShrinkToFit(TLabel& body, int wrap, float room) {
+    constexpr int STEPS = 6;  // 1.0 down to 0.7
+    for (int step = 0; step <= STEPS; ++step) {
+        const float scale = 1.0f - (1.0f - SMALLEST_BODY_SCALE) * static_cast<float>(step) / STEPS;
+        body.Scale = scale;
+        body.WordWrap = static_cast<int>(static_cast<float>(wrap) / scale);
+        body.PreCalcWordWrap();
+        if (static_cast<float>(body.TotalLines * body.LineGap) * scale <= room) return;
+    }
+}
+
+// A body too long for the room between the header and the buttons is moved into that room and,
+// if it still does not fit, written smaller; one that fits stays where it was.
+void FitBody(TDialog& d) {
+    if (!d.Caption || !d.TextHeader || !d.Menu || d.Menu->Buttons.empty() || d.Picture) return;
+    TLabel& body = *d.Caption;
+    if (body.WordWrap <= 0) return;
+    const float top = d.TextHeader->Y + d.TextHeader->CalcHeight() / 2 - d.y + BODY_GAP;
+    const float bottom = d.Menu->CalcTop() - d.y - BODY_GAP;
+    auto extent = [&body] {
+        return static_cast<float>(body.TotalLines * body.LineGap) * body.Scale;
+    };
+    const float placed = d.h / 2.0f - extent() / 2 + d.CaptionOffsetY;
+    if (placed >= top && placed + extent() <= bottom) return;
+    ShrinkToFit(body, body.WordWrap, bottom - top);
+    d.SetWordWrap(body.WordWrap);
+    d.CaptionOffsetY = static_cast<int>(std::lround((top + bottom) / 2 - d.h / 2.0f));
+    d.CalcAll();
+}
+
 void Finish(TDialog& d, const std::string& activateSound, const std::string& slideIn = "") {
     d.ActivateSound = activateSound;
     d.SlideInSound = slideIn;
@@ -69,6 +106,7 @@ void Finish(TDialog& d, const std::string& activateSound, const std::string& sli
         d.MenuOX = static_cast<int>(d.Menu->CalcLeft());
         d.MenuOY = static_cast<int>(d.Menu->CalcTop());
     }
+    FitBody(d);
     // Building the dialog took real time the logic must not catch up on.
     if (Game) Game->FixedRateLogic.Init();
 }
@@ -142,7 +180,6 @@ constexpr int PICTURE_RIGHT_MARGIN = 60;
 // The body's room between the header and the button, and its centre's drop below the middle.
 constexpr int PICTURE_BODY_MARGINS = 195;
 constexpr int PICTURE_BODY_DROP = 3;
-constexpr float SMALLEST_BODY_SCALE = 0.7f;
 
 void BesidePicture(TDialog& d, const std::shared_ptr<TGameImage>& picture, int leftX) {
     if (!d.Background) return;
@@ -154,13 +191,7 @@ void BesidePicture(TDialog& d, const std::shared_ptr<TGameImage>& picture, int l
     d.CaptionOffsetY = PICTURE_BODY_DROP;
     // A long body is written smaller rather than spilling over the header or the button.
     auto& body = *d.Caption;
-    float room = static_cast<float>(d.Background->h - PICTURE_BODY_MARGINS);
-    for (float scale = 1.0f; scale >= SMALLEST_BODY_SCALE; scale -= 0.05f) {
-        body.Scale = scale;
-        body.WordWrap = static_cast<int>(static_cast<float>(wrap) / scale);
-        body.PreCalcWordWrap();
-        if (static_cast<float>(body.TotalLines * body.LineGap) * scale <= room) break;
-    }
+    ShrinkToFit(body, wrap, static_cast<float>(d.Background->h - PICTURE_BODY_MARGINS));
     d.SetWordWrap(body.WordWrap);
 }
 

@@ -150,11 +150,10 @@ void TDialog::HeaderLoad(const std::string& n, int hx, int hy) {
 
 void TDialog::SetLabelsXY() {
     if (Caption) {
-        float bodyH = Caption->CalcHeight();
+        float bodyH = Caption->CalcHeight();  // already at the caption's scale
         Caption->X = static_cast<float>(x + w / 2);
         bool vert = CaptionCentreVert || Caption->WordWrap > 0;
-        Caption->Y =
-            vert ? y + h / 2.0f - bodyH / 2 * Caption->Scale : static_cast<float>(y + Border);
+        Caption->Y = vert ? y + h / 2.0f - bodyH / 2 : static_cast<float>(y + Border);
         Caption->CentreVertically = 0;
         if (CaptionOX) Caption->X = static_cast<float>(CaptionOX);
         if (CaptionOY) Caption->Y = static_cast<float>(CaptionOY);

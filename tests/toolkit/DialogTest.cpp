@@ -170,6 +170,36 @@ TEST_F(DialogTest, TheGamesConfirmDialogSlidesInAndAnswersY) {
     d->Kill();
 }
 
+TEST_F(DialogTest, AMessageTooLongForTheDialogIsWrittenSmallerAboveItsButton) {
+    UseShippedData();
+    if (HasFatalFailure()) return;
+    OpenGraphics();
+    const std::string shortBody = "The shop has something for this place.";
+    const std::string longBody =
+        "You have played a run of cards without touching the stock. Keep going: every further "
+        "card adds to your gold multiplier. Click End Combo (or press the space bar) to bank "
+        "the run before you draw.";
+    const std::string longer =
+        longBody + " The gold it brings is yours to keep, and so is the glory.";
+    for (const std::string& body : {shortBody, longBody, longer}) {
+        SCOPED_TRACE(body.size());
+        auto d = CreateMessageDialog("A combo!", body);
+        for (int i = 0; i < 40; ++i) d->Manage();
+        const TLabel& text = *d->Caption;
+        const float bottom =
+            text.Y + static_cast<float>(text.TotalLines * text.LineGap) * text.Scale;
+        const float header = d->TextHeader->Y + d->TextHeader->CalcHeight() / 2;
+        EXPECT_LE(bottom, d->Menu->CalcTop());
+        EXPECT_GE(text.Y, header);
+        if (body == longer) {
+            EXPECT_LT(text.Scale, 1.0f) << "too long to fit at full size";
+        } else {
+            EXPECT_EQ(text.Scale, 1.0f) << "moved up into the room, at full size";
+        }
+        d->Kill();
+    }
+}
+
 TEST_F(DialogTest, TheNameDialogRefusesBannedCharactersAndReportsErrors) {
     UseShippedData();
     if (HasFatalFailure()) return;
