@@ -204,6 +204,7 @@ void TGameScreen::StartCombo() {
         comboTipShown = 1;
         MessageDialog = CreateMessageDialog(ToolkitText("Combo Started Header"),
                                             ToolkitText("Combo Started Body"));
+        Log("Tip: combo message");
     }
 }
 
