@@ -1,5 +1,6 @@
 #include "screens/TClickToContinue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/Globals.h"
@@ -67,8 +68,11 @@ TClickToContinue::TClickToContinue(std::shared_ptr<TGameImage> up,
 }
 
 float TClickToContinue::CaptionScale() const {
-    return CAPTION_SCALE * (label ? 1.0f : FONT_FACTOR) *
-           (1.0f + PULSE_DEPTH * std::sin(ticks / PULSE_TICKS * 2.0f * 3.14159265f));
+    // In steps that move the ends of the widest line about a pixel each: a new size at every
+    // tick would ask for a new frame at every tick.
+    const float steps = std::max(1.0f, std::round(PULSE_DEPTH * WRAP_WIDTH / 2));
+    const float pulse = std::round(std::sin(ticks / PULSE_TICKS * 2.0f * 3.14159265f) * steps);
+    return CAPTION_SCALE * (label ? 1.0f : FONT_FACTOR) * (1.0f + PULSE_DEPTH * pulse / steps);
 }
 
 bool TClickToContinue::Contains(int px, int py, int offsetX, int offsetY) const {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "framework/AssetBanks.h"
 #include "framework/TImageBank.h"
 #include "screens/TClickToContinue.h"
@@ -56,12 +58,21 @@ TEST_F(ClickToContinueTest, AClickOnItIsTakenAndOneElsewhereIsLeftForTheScreen) 
 TEST_F(ClickToContinueTest, TheCaptionPulsesGentlyAroundItsScale) {
     auto button = Make("Go");
     float low = 10, high = 0;
+    std::set<float> sizes;
+    int changes = 0;
     for (int i = 0; i < 400; ++i) {
+        const float before = button->CaptionScale();
         button->ManageNoSound(0, 0);
         low = std::min(low, button->CaptionScale());
         high = std::max(high, button->CaptionScale());
+        sizes.insert(button->CaptionScale());
+        if (button->CaptionScale() != before) ++changes;
     }
     const float scale = TClickToContinue::CAPTION_SCALE * TClickToContinue::FONT_FACTOR;
     EXPECT_NEAR(low, scale * 0.96f, 1e-3);
     EXPECT_NEAR(high, scale * 1.04f, 1e-3);
+    // A few sizes, each held for a while: the widest line's ends move about a pixel a step
+    // (half of 314 pixels times 4% is about six), so the pulse asks for few new frames.
+    EXPECT_EQ(sizes.size(), 13u);
+    EXPECT_EQ(changes, 24) << "over one pulse of two seconds";
 }
