@@ -1,5 +1,6 @@
 #include "toolkit/GameDialogs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/Globals.h"
@@ -60,6 +61,8 @@ void DressButtons(TMenu& menu, const std::vector<std::pair<std::string, std::str
 
 constexpr float SMALLEST_BODY_SCALE = 0.7f;
 constexpr float BODY_GAP = 4;
+// The gold divider the dialog pictures carry under the header reaches this far down.
+constexpr float DIVIDER_BOTTOM = 103;
 
 // Writes the body smaller, a step at a time, until its lines take no more than room or it
 // reaches the smallest size; each size is wrapped at wrap screen pixels.
@@ -80,7 +83,8 @@ void FitBody(TDialog& d) {
     if (!d.Caption || !d.TextHeader || !d.Menu || d.Menu->Buttons.empty() || d.Picture) return;
     TLabel& body = *d.Caption;
     if (body.WordWrap <= 0) return;
-    const float top = d.TextHeader->Y + d.TextHeader->CalcHeight() / 2 - d.y + BODY_GAP;
+    const float top =
+        std::max(d.TextHeader->Y + d.TextHeader->CalcHeight() - d.y, DIVIDER_BOTTOM) + BODY_GAP;
     const float bottom = d.Menu->CalcTop() - d.y - BODY_GAP;
     auto extent = [&body] {
         return static_cast<float>(body.TotalLines * body.LineGap) * body.Scale;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -188,13 +189,15 @@ TEST_F(DialogTest, AMessageTooLongForTheDialogIsWrittenSmallerAboveItsButton) {
         const TLabel& text = *d->Caption;
         const float bottom =
             text.Y + static_cast<float>(text.TotalLines * text.LineGap) * text.Scale;
-        const float header = d->TextHeader->Y + d->TextHeader->CalcHeight() / 2;
+        // Below the header and the gold divider under it, 102 pixels down the picture.
+        const float header =
+            std::max(d->TextHeader->Y + d->TextHeader->CalcHeight(), d->y + 102.0f);
         EXPECT_LE(bottom, d->Menu->CalcTop());
         EXPECT_GE(text.Y, header);
-        if (body == longer) {
-            EXPECT_LT(text.Scale, 1.0f) << "too long to fit at full size";
+        if (body == shortBody) {
+            EXPECT_EQ(text.Scale, 1.0f) << "a short message keeps its size";
         } else {
-            EXPECT_EQ(text.Scale, 1.0f) << "moved up into the room, at full size";
+            EXPECT_LT(text.Scale, 1.0f) << "too long to fit at full size";
         }
         d->Kill();
     }
