@@ -218,7 +218,9 @@ void TGameScreen::PlaySound(const std::string& name, float volume, float, float)
 }
 
 void TGameScreen::GoalCompleted(int goalIndex) {
-    if (!GoalsDialog) GoalsDialog = OpenGoalsDialog(goalIndex);
+    if (GoalsDialog) return;
+    GoalsDialog = OpenGoalsDialog(goalIndex);
+    Log("Goals: shown");
 }
 
 // --- The hand -------------------------------------------------------------------------------
@@ -636,6 +638,7 @@ void TGameScreen::ManageNewItemMessage() {
 void TGameScreen::OpenGoals() {
     if (GoalsDialog) return;
     GoalsDialog = OpenGoalsDialog(-1);
+    Log("Goals: shown");
 }
 
 void TGameScreen::ClearCounters() {
