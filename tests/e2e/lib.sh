@@ -63,7 +63,7 @@ wait_window() {
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
     sleep 0.1
   done
-  fail "no game window"
+  fail "no game window (windows named Rosewick: $(xwininfo -root -tree 2>&1 | grep -c 'Rosewick' || true))"
 }
 
 # wait_output TEXT [SECONDS]: waits until the game has printed TEXT.
