@@ -77,8 +77,8 @@ void ShrinkToFit(TLabel& body, int wrap, float room) {
     }
 }
 
-// A body too long for the room between the header and the buttons is moved into that room and,
-// if it still does not fit, written smaller; one that fits stays where it was.
+// A body too long for the room between the header's divider and the buttons is moved into that
+// room and, if it still does not fit, written smaller; one that fits stays where it was.
 void FitBody(TDialog& d) {
     if (!d.Caption || !d.TextHeader || !d.Menu || d.Menu->Buttons.empty() || d.Picture) return;
     TLabel& body = *d.Caption;
@@ -110,9 +110,14 @@ void Finish(TDialog& d, const std::string& activateSound, const std::string& sli
         d.MenuOX = static_cast<int>(d.Menu->CalcLeft());
         d.MenuOY = static_cast<int>(d.Menu->CalcTop());
     }
-    FitBody(d);
     // Building the dialog took real time the logic must not catch up on.
     if (Game) Game->FixedRateLogic.Init();
+}
+
+// A plain message or question on one of the framed pictures with the divider under the header.
+void FinishMessage(TDialog& d, const std::string& activateSound) {
+    Finish(d, activateSound);
+    FitBody(d);
 }
 
 std::shared_ptr<TDialogOK> OKDialog(const std::string& file, const std::string& header,
@@ -139,21 +144,21 @@ std::shared_ptr<TDialogYesNo> YesNoDialog(const std::string& file, const std::st
 std::shared_ptr<TDialogOK> CreateMessageDialog(const std::string& header, const std::string& body,
                                                const std::string& activateSound) {
     auto d = OKDialog("Dialogs/MessageDialog.png", header, body);
-    Finish(*d, activateSound);
+    FinishMessage(*d, activateSound);
     return d;
 }
 
 std::shared_ptr<TDialogOK> CreateErrorDialog(const std::string& message) {
     auto d = OKDialog("Dialogs/MessageDialog.png", ToolkitText("Error"), message);
     d->Caption->Color = TColor::Create(207, 148, 154);
-    Finish(*d, "Error");
+    FinishMessage(*d, "Error");
     return d;
 }
 
 std::shared_ptr<TDialogYesNo> CreateConfirmDialog(const std::string& question) {
     auto d = YesNoDialog("Dialogs/MessageDialog.png", ToolkitText("Confirm"), question,
                          "Button Yes", "Button No");
-    Finish(*d, "Confirm");
+    FinishMessage(*d, "Confirm");
     return d;
 }
 
@@ -162,7 +167,7 @@ std::shared_ptr<TDialogYesNo> CreateQuestionDialog(const std::string& header,
                                                    const std::string& yesKey,
                                                    const std::string& noKey) {
     auto d = YesNoDialog("Dialogs/MessageDialog.png", header, body, yesKey, noKey);
-    Finish(*d, "Confirm");
+    FinishMessage(*d, "Confirm");
     return d;
 }
 
@@ -171,7 +176,7 @@ std::shared_ptr<TDialogYesNo> CreateExitDialog() {
                          ToolkitText("Game Exit"), "Button Yes", "Button No");
     d->CalcSize();
     d->CaptionOffsetY = d->Caption->TotalLines > 2 ? 67 : 51;
-    Finish(*d, "Confirm");
+    FinishMessage(*d, "Confirm");
     return d;
 }
 
@@ -314,7 +319,7 @@ std::shared_ptr<TDialogYesNo> CreateResumeChapterDialog(int chapter) {
     auto d = YesNoDialog("Dialogs/MessageDialog.png", ToolkitText("Resume Chapter Header"),
                          ToolkitTextWith("Resume Chapter Body", std::to_string(chapter)),
                          "Button Yes", "Button No");
-    Finish(*d, "Confirm");
+    FinishMessage(*d, "Confirm");
     return d;
 }
 
