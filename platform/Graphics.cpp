@@ -56,31 +56,42 @@ Uint8 ToByte(float unit) {
     return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
 }
 
-bool IsOpaque(const Pixmap& pixels) {
-    const uint8_t* p = pixels.Data();
-    const size_t count = static_cast<size_t>(pixels.Width()) * pixels.Height();
-    for (size_t i = 0; i < count; ++i) {
-        if (p[i * 4 + 3] != 255) return false;
+// The longest run of rows with no see-through pixel, as first row and row past the last.
+std::pair<int, int> SolidRows(const Pixmap& pixels) {
+    const int w = pixels.Width(), h = pixels.Height();
+    std::pair<int, int> best{0, 0};
+    int first = 0;
+    for (int y = 0; y <= h; ++y) {
+        bool solid = y < h;
+        const uint8_t* row = pixels.Data() + static_cast<size_t>(y) * w * 4;
+        for (int x = 0; solid && x < w; ++x) solid = row[x * 4 + 3] == 255;
+        if (solid) continue;
+        if (y - first > best.second - best.first) best = {first, y};
+        first = y + 1;
     }
-    return true;
+    return best;
 }
 
-// The pixels that are not clear, a pixel wider all round, within the picture; opaque tells
-// whether every pixel is solid (the same pass as IsOpaque's).
-SDL_Rect ContentBox(const Pixmap& pixels, bool& opaque) {
+// The pixels that are not clear, a pixel wider all round, within the picture; solid gets the
+// longest run of rows with no see-through pixel (as SolidRows does, in the same pass).
+SDL_Rect ContentBox(const Pixmap& pixels, std::pair<int, int>& solid) {
     const int w = pixels.Width(), h = pixels.Height();
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    opaque = true;
+    solid = {0, 0};
+    int solidFrom = 0;
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = pixels.Data() + static_cast<size_t>(y) * w * 4;
         int first = -1, last = -1;
+        bool rowSolid = true;
         for (int x = 0; x < w; ++x) {
             const uint8_t alpha = row[x * 4 + 3];
-            if (alpha != 255) opaque = false;
+            if (alpha != 255) rowSolid = false;
             if (alpha == 0) continue;
             if (first < 0) first = x;
             last = x;
         }
+        if (rowSolid && y + 1 - solidFrom > solid.second - solid.first) solid = {solidFrom, y + 1};
+        if (!rowSolid) solidFrom = y + 1;
         if (first < 0) continue;
         x0 = std::min(x0, first);
         x1 = std::max(x1, last);
@@ -127,9 +138,8 @@ long long Area(const SDL_Rect& r) {
 }
 
 // Adds a changed rectangle to a frame's few parts. Parts that overlap become one when that
-// draws no more pixels than drawing both (a pixel of two parts is drawn twice, each time from
-// the clearing up, so overlaps cost time, not looks). Past 24 parts (a shower of petals is a
-// dozen or two) the two whose joining adds the least area are joined.
+// draws no more pixels than drawing both. Past 24 parts (a shower of petals is a dozen or
+// two) the two whose joining adds the least area are joined.
 void AddPart(std::vector<SDL_Rect>& parts, SDL_Rect r) {
     constexpr size_t MOST_PARTS = 24;
     if (r.w <= 0 || r.h <= 0) return;
@@ -165,6 +175,38 @@ void AddPart(std::vector<SDL_Rect>& parts, SDL_Rect r) {
     parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestB));
     parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestA));
     AddPart(parts, both);
+}
+
+// The pieces of r outside cut (none to four: above, below, left and right of it).
+void CutAway(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& pieces) {
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&r, &cut, &both)) {
+        pieces.push_back(r);
+        return;
+    }
+    const int right = both.x + both.w, bottom = both.y + both.h;
+    const SDL_Rect around[4] = {{r.x, r.y, r.w, both.y - r.y},
+                                {r.x, bottom, r.w, r.y + r.h - bottom},
+                                {r.x, both.y, both.x - r.x, both.h},
+                                {right, both.y, r.x + r.w - right, both.h}};
+    for (const SDL_Rect& piece : around)
+        if (piece.w > 0 && piece.h > 0) pieces.push_back(piece);
+}
+
+// Parts that still overlap give up their shared pixels to the earlier one: each part is drawn
+// from the clearing up, so a pixel in two would cost twice and look the same.
+void SeparateParts(std::vector<SDL_Rect>& parts) {
+    std::vector<SDL_Rect> apart, pieces, cut;
+    for (const SDL_Rect& r : parts) {
+        pieces.assign(1, r);
+        for (const SDL_Rect& kept : apart) {
+            cut.clear();
+            for (const SDL_Rect& piece : pieces) CutAway(piece, kept, cut);
+            pieces.swap(cut);
+        }
+        apart.insert(apart.end(), pieces.begin(), pieces.end());
+    }
+    parts.swap(apart);
 }
 
 }  // namespace
@@ -265,9 +307,11 @@ struct Graphics::Impl {
         SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(),
                           pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
         SDL_UpdateTexture(made, nullptr, argb.data(), pitch);
-        bool opaque = false;
-        textures.content[static_cast<size_t>(frame)] = ContentBox(pixels, opaque);
-        textures.opaque[static_cast<size_t>(frame)] = opaque;
+        std::pair<int, int> solid;
+        textures.content[static_cast<size_t>(frame)] = ContentBox(pixels, solid);
+        textures.solidRows[static_cast<size_t>(frame)] = solid;
+        textures.opaque[static_cast<size_t>(frame)] =
+            solid.first == 0 && solid.second == pixels.Height();
         textures.checked[static_cast<size_t>(frame)] = true;
         SDL_SetTextureScaleMode(
             made, (image.Flags() & Image::FILTERED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -288,6 +332,7 @@ struct Graphics::Impl {
             textures->frames.resize(static_cast<size_t>(image.Frames()));
             textures->opaque.assign(static_cast<size_t>(image.Frames()), false);
             textures->checked.assign(static_cast<size_t>(image.Frames()), false);
+            textures->solidRows.assign(static_cast<size_t>(image.Frames()), {0, 0});
             textures->content.assign(static_cast<size_t>(image.Frames()), SDL_Rect{});
             static uint64_t nextId = 0;
             textures->id = ++nextId;
@@ -306,7 +351,8 @@ struct Graphics::Impl {
         const Pixmap& pixels = image.FramePixels(frame);
         if (pixels.Empty()) return false;
         if (!textures->checked[f]) {
-            textures->opaque[f] = IsOpaque(pixels);
+            textures->solidRows[f] = SolidRows(pixels);
+            textures->opaque[f] = textures->solidRows[f] == std::pair<int, int>{0, pixels.Height()};
             textures->checked[f] = true;
         }
         return true;
@@ -403,6 +449,12 @@ struct Graphics::Impl {
                                                                : Sprite::Mode::Blend;
         sprite->Draw(target, x, y, part.x, part.y, part.w, part.h, mode, alpha);
         return true;
+    }
+
+    static std::pair<int, int> SolidRowsOf(const Image& image, int frame) {
+        const auto& textures = image.textures;
+        if (!textures || static_cast<size_t>(frame) >= textures->solidRows.size()) return {0, 0};
+        return textures->solidRows[static_cast<size_t>(frame)];
     }
 
     static bool Opaque(const Image& image, int frame) {
@@ -568,7 +620,7 @@ struct Graphics::Impl {
     std::vector<Command> shown;    // the draws of the picture the window shows
     int shownW = -1, shownH = -1;
     bool stale = true;  // the window's picture cannot be trusted
-    uint64_t framesDrawn = 0, framesUnchanged = 0, framesInPart = 0;
+    uint64_t framesDrawn = 0, framesUnchanged = 0, framesInPart = 0, pixelsFilled = 0;
     // A renderer whose window loses its picture at each present draws into this instead, and
     // it is copied to the window; the software one keeps the window's picture as it is.
     TextureHandle canvas;
@@ -633,8 +685,9 @@ struct Graphics::Impl {
         }
     }
 
-    // Everything collected so far goes to the renderer.
-    void Flush(const Graphics& graphics) {
+    // Everything collected so far goes to the renderer. Measured draws (the frame's end)
+    // leave out what later solid pictures paint over.
+    void Flush(const Graphics& graphics, bool measured = false) {
         if (!renderer) {
             pending.clear();
             drawn = 0;
@@ -644,10 +697,81 @@ struct Graphics::Impl {
             Refresh(graphics.state);
             DrawOnCanvas();
         }
-        for (; drawn < pending.size(); ++drawn) {
-            Execute(pending[drawn], graphics.generation,
-                    drawn + 1 < pending.size() ? &pending[drawn + 1] : nullptr);
+        if (!measured) {
+            for (; drawn < pending.size(); ++drawn) {
+                Execute(pending[drawn], graphics.generation,
+                        drawn + 1 < pending.size() ? &pending[drawn + 1] : nullptr);
+            }
+            return;
         }
+        FindCovers(drawn, graphics.generation);
+        const SDL_Rect whole{0, 0, outW, outH};
+        for (; drawn < pending.size(); ++drawn) ExecuteVisible(drawn, whole, graphics.generation);
+    }
+
+    // The frame's draws that surely paint over what is under them, with the real pixels they
+    // cover: what they hide need not be drawn.
+    std::vector<std::pair<size_t, SDL_Rect>> covers;
+
+    void FindCovers(size_t from, unsigned generation) {
+        covers.clear();
+        for (size_t i = from; i < pending.size(); ++i) {
+            if (pending[i].op == Command::Op::Cls) continue;
+            const SDL_Rect sure = SolidCover(pending[i], generation);
+            if (sure.w > 0 && sure.h > 0) covers.emplace_back(i, sure);
+        }
+    }
+
+    // What of area draw i shows once the covers drawn after it are on: the area less each
+    // cover that reaches across it from an edge, or nothing when one hides it all.
+    SDL_Rect Uncovered(size_t i, SDL_Rect area) const {
+        for (const auto& [j, c] : covers) {
+            if (j <= i) continue;
+            const int right = area.x + area.w, bottom = area.y + area.h;
+            const int coverRight = c.x + c.w, coverBottom = c.y + c.h;
+            const bool across = c.x <= area.x && coverRight >= right;
+            const bool down = c.y <= area.y && coverBottom >= bottom;
+            if (across && c.y <= area.y && coverBottom > area.y) {
+                area.h = bottom - coverBottom;
+                area.y = coverBottom;
+            } else if (across && c.y < bottom && coverBottom >= bottom) {
+                area.h = c.y - area.y;
+            } else if (down && c.x <= area.x && coverRight > area.x) {
+                area.w = right - coverRight;
+                area.x = coverRight;
+            } else if (down && c.x < right && coverRight >= right) {
+                area.w = c.x - area.x;
+            }
+            if (area.w <= 0 || area.h <= 0) return {0, 0, 0, 0};
+        }
+        return area;
+    }
+
+    // Draw i (measured), inside area, but not where a later solid picture paints over it.
+    void ExecuteVisible(size_t i, const SDL_Rect& area, unsigned generation) {
+        const Command& c = pending[i];
+        const Command* next = i + 1 < pending.size() ? &pending[i + 1] : nullptr;
+        SDL_Rect reach{};
+        if (!SDL_IntersectRect(&c.bounds, &area, &reach)) {
+            Execute(c, generation, next);
+            return;
+        }
+        const SDL_Rect shown = Uncovered(i, reach);
+        if (shown.w <= 0 || shown.h <= 0) return;
+        pixelsFilled += static_cast<uint64_t>(Area(shown));
+        if (SDL_RectEquals(&shown, &reach)) {
+            Execute(c, generation, next);
+            return;
+        }
+        const bool wasPartial = partial;
+        const SDL_Rect wasPart = part;
+        partial = true;
+        part = shown;
+        clipKnown = false;
+        Execute(c, generation, next);
+        partial = wasPartial;
+        part = wasPart;
+        clipKnown = false;
     }
 
     // A canvas of the output's size when the renderer needs one; a new one holds nothing yet,
@@ -839,6 +963,7 @@ struct Graphics::Impl {
             pending[i] = *old;
             pending[i].image = image;
         }
+        SeparateParts(changes);
         long long area = 0;
         for (const SDL_Rect& r : changes) area += Area(r);
         return area * 5 <= 4LL * outW * outH;
@@ -860,6 +985,7 @@ struct Graphics::Impl {
     // to it, in order.
     void DrawParts(unsigned generation) {
         DrawOnCanvas();
+        FindCovers(0, generation);
         for (const SDL_Rect& changed : changes) {
             partial = true;
             part = changed;
@@ -868,8 +994,7 @@ struct Graphics::Impl {
                 // A draw that covers part of this one is sure to be drawn here too: the bounds
                 // of a draw hold all it covers.
                 if (SDL_HasIntersection(&pending[i].bounds, &changed))
-                    Execute(pending[i], generation,
-                            i + 1 < pending.size() ? &pending[i + 1] : nullptr);
+                    ExecuteVisible(i, changed, generation);
             }
         }
         partial = false;
@@ -884,9 +1009,11 @@ struct Graphics::Impl {
         if ((c.op != Command::Op::Image && c.op != Command::Op::ImageRect) || !c.image ||
             g.rotation != 0 || ToByte(g.alpha) != 255 ||
             (g.blend != BlendMode::Alpha && g.blend != BlendMode::Solid) ||
-            !Prepare(generation, *c.image, c.frame) || !Opaque(*c.image, c.frame)) {
+            !Prepare(generation, *c.image, c.frame)) {
             return {};
         }
+        const auto rows = SolidRowsOf(*c.image, c.frame);
+        if (rows.second <= rows.first) return {};
         const auto& v = c.v;
         const float w = static_cast<float>(c.image->Width()),
                     h = static_cast<float>(c.image->Height());
@@ -903,11 +1030,26 @@ struct Graphics::Impl {
         const SDL_FPoint at = ToReal(g, v[0], v[1]);
         const float left = at.x - (kx < 0 ? w - hx : hx) * ax;
         const float top = at.y - (ky < 0 ? h - hy : hy) * ay;
-        const int x0 = static_cast<int>(std::ceil(left)) + 1,
-                  y0 = static_cast<int>(std::ceil(top)) + 1;
-        const int x1 = static_cast<int>(std::floor(left + w * ax)) - 1;
-        const int y1 = static_cast<int>(std::floor(top + h * ay)) - 1;
-        const SDL_Rect painted{x0, y0, x1 - x0, y1 - y0}, clip = DrawClip(g);
+        // Flipped upside down, the solid rows land mirrored.
+        const float first = static_cast<float>(ky < 0 ? h - rows.second : rows.first);
+        const float end = static_cast<float>(ky < 0 ? h - rows.first : rows.second);
+        const float edges[4] = {left, top + first * ay, left + w * ax, top + end * ay};
+        // An edge inside the clip may be smoothed into what is beside it, so the sure part
+        // starts a pixel in; past the clip's edge, only solid pixels are inside.
+        const SDL_Rect clip = DrawClip(g);
+        const int x0 = edges[0] <= static_cast<float>(clip.x)
+                           ? clip.x
+                           : static_cast<int>(std::ceil(edges[0])) + 1;
+        const int y0 = edges[1] <= static_cast<float>(clip.y)
+                           ? clip.y
+                           : static_cast<int>(std::ceil(edges[1])) + 1;
+        const int x1 = edges[2] >= static_cast<float>(clip.x + clip.w)
+                           ? clip.x + clip.w
+                           : static_cast<int>(std::floor(edges[2])) - 1;
+        const int y1 = edges[3] >= static_cast<float>(clip.y + clip.h)
+                           ? clip.y + clip.h
+                           : static_cast<int>(std::floor(edges[3])) - 1;
+        const SDL_Rect painted{x0, y0, x1 - x0, y1 - y0};
         SDL_Rect sure{};
         return SDL_IntersectRect(&painted, &clip, &sure) ? sure : SDL_Rect{};
     }
@@ -1160,7 +1302,7 @@ bool Graphics::Open(const ContextSettings& wanted, std::string& error) {
     impl->Refresh(state);
     impl->clipKnown = false;
     impl->stale = true;
-    impl->framesDrawn = impl->framesUnchanged = impl->framesInPart = 0;
+    impl->framesDrawn = impl->framesUnchanged = impl->framesInPart = impl->pixelsFilled = 0;
     openGraphics = this;
     SDL_SetRenderDrawColor(made, ClampByte(impl->clsR), ClampByte(impl->clsG),
                            ClampByte(impl->clsB), 255);
@@ -1356,7 +1498,7 @@ void Graphics::Flip(int sync) {
         impl->DrawParts(generation);
         ++impl->framesInPart;
     } else {
-        impl->Flush(*this);
+        impl->Flush(*this, true);
     }
     impl->Present();
     if (impl->transformed) impl->transformed->EndFrame();
@@ -1391,6 +1533,10 @@ uint64_t Graphics::FramesUnchanged() const {
 
 uint64_t Graphics::FramesInPart() const {
     return impl->framesInPart;
+}
+
+uint64_t Graphics::PixelsFilled() const {
+    return impl->pixelsFilled;
 }
 
 void Graphics::ImageGone(const Image& image) {

@@ -102,7 +102,7 @@ public:
     // Drawing is collected through the frame and done here: a frame that draws exactly what
     // the window already shows is not drawn again, and waits for the next frame's time; in a
     // frame that starts by clearing the whole output, only the parts where its draws differ
-    // from the shown frame's are drawn again (when they are under half the output).
+    // from the shown frame's are drawn again (when they are under four fifths of the output).
     void Flip(int sync);
     // The window lost its picture (uncovered, restored, resized): the next frame is drawn
     // even when nothing in it changed.
@@ -112,6 +112,9 @@ public:
     uint64_t FramesUnchanged() const;
     // Of the frames drawn, those where only the parts that changed were drawn again.
     uint64_t FramesInPart() const;
+    // The real pixels the frames' draws were given to paint, summed draw by draw: what a
+    // rasteriser that shades every pixel of a quad works through.
+    uint64_t PixelsFilled() const;
 
     // Drawing state.
     void SetColor(int r, int g, int b);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Image.h"
@@ -32,6 +33,9 @@ struct Image::Textures {
     // and skips the per-pixel blend.
     std::vector<bool> opaque;
     std::vector<bool> checked;  // opaque worked out for the frame
+    // The longest run of rows with no see-through pixel, as first row and row past the last
+    // (the whole height when opaque): what a backdrop with a clear sky surely paints over.
+    std::vector<std::pair<int, int>> solidRows;
     // Where a frame uploaded to SDL has pixels that are not clear, a pixel wider all round
     // for smoothing; empty when it is clear all over. A renderer that draws every pixel of a
     // quad (a GL rasteriser) is then given only that part.

@@ -865,6 +865,92 @@ TEST_F(GraphicsTest, AChangeOverMoreThanHalfTheWindowIsStillDrawnInPart) {
     EXPECT_TRUE(SamePicture(inPart, g.Grab()));
 }
 
+TEST_F(GraphicsTest, TwoPartsThatOverlapDrawTheirSharedPixelsOnce) {
+    // A bar across and a bar down, meeting at a corner: joined, their parts would be a square
+    // mostly unchanged, so they stay two, and the corner they share is drawn in one of them.
+    Open(100, 100);
+    auto across = Image::FromPixmap(Solid(60, 6, {200, 40, 40}), 0);
+    auto down = Image::FromPixmap(Solid(6, 60, {40, 200, 40}), 0);
+    auto scene = [&](int blue) {
+        g.ResetState();
+        g.Cls();
+        g.SetColor(255, 255, blue);
+        g.DrawImage(*across, 10, 10);
+        g.DrawImage(*down, 10, 10);
+    };
+    g.Flip(0);
+    scene(255);
+    g.Flip(0);
+    const uint64_t parts = g.FramesInPart(), filled = g.PixelsFilled();
+    scene(100);
+    g.Flip(0);
+    EXPECT_EQ(g.FramesInPart(), parts + 1);
+    // What a draw may change reaches 2 pixels past its picture: the bars' boxes are 64x10 and
+    // 10x64 and share 10x10. The clearing fills both once; each bar fills its own box.
+    const uint64_t both = 64 * 10 * 2 - 10 * 10;
+    EXPECT_EQ(g.PixelsFilled() - filled, both + 64 * 10 + 10 * 64);
+    const Pixmap inPart = g.Grab();
+    Graphics::RequestRedraw();
+    scene(100);
+    g.Flip(0);
+    EXPECT_TRUE(SamePicture(inPart, g.Grab()));
+    EXPECT_TRUE(Near(At(inPart, 12, 40), {40, 200, 16}));
+}
+
+TEST_F(GraphicsTest, WhatASolidPictureHidesIsNotDrawnUnderIt) {
+    // A sky, a ground that is clear in its top 40 rows and solid below, and a dot: the sky
+    // is drawn only above the ground's solid rows, and the clearing not at all.
+    Open(100, 100);
+    auto sky = Image::FromPixmap(Solid(100, 100, {40, 60, 160}), 0);
+    Pixmap groundPixels = Solid(100, 100, {60, 140, 40});
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 100; ++x) groundPixels.At(x, y)[3] = 0;
+    }
+    auto ground = Image::FromPixmap(groundPixels, 0);
+    auto dot = Image::FromPixmap(Solid(6, 6, {220, 200, 40}), 0);
+    auto scene = [&](float dotY) {
+        g.ResetState();
+        g.Cls();
+        g.SetBlend(BlendMode::Solid);
+        g.DrawImage(*sky, 0, 0);
+        g.SetBlend(BlendMode::Alpha);
+        g.DrawImage(*ground, 0, 0);
+        g.DrawImage(*dot, 20, dotY);
+    };
+    auto looksRight = [&](float dotY) {
+        const Pixmap shot = g.Grab();
+        const int top = static_cast<int>(dotY);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const bool onDot = x >= 20 && x < 26 && y >= top && y < top + 6;
+                const Rgb want = onDot    ? Rgb{220, 200, 40}
+                                 : y < 40 ? Rgb{40, 60, 160}
+                                          : Rgb{60, 140, 40};
+                ASSERT_TRUE(Near(At(shot, x, y), want)) << x << "," << y << " dot at " << dotY;
+            }
+        }
+    };
+    g.Flip(0);
+    Graphics::RequestRedraw();
+    uint64_t filled = g.PixelsFilled();
+    scene(10);
+    g.Flip(0);
+    looksRight(10);
+    // Whole: the sky above row 41 (the ground's first solid row, a pixel in for smoothing),
+    // the ground, the dot's box.
+    EXPECT_EQ(g.PixelsFilled() - filled, 100u * 41 + 100 * 100 + 10 * 10);
+
+    // In part: where the dot was, the sky, the ground's clear rows and the dot's old box are
+    // gone; where it is, over the ground, the sky is not drawn.
+    filled = g.PixelsFilled();
+    const uint64_t parts = g.FramesInPart();
+    scene(60);
+    g.Flip(0);
+    EXPECT_EQ(g.FramesInPart(), parts + 1);
+    looksRight(60);
+    EXPECT_EQ(g.PixelsFilled() - filled, (10u * 10 + 10 * 10) + (10 * 10 + 10 * 10));
+}
+
 TEST_F(GraphicsTest, AMoveOfUnderAPixelWaitsUntilItReachesTheNextPixel) {
     auto square = ShowSquareScene();
     const uint64_t drawn = g.FramesDrawn(), unchanged = g.FramesUnchanged();
