@@ -489,6 +489,7 @@ struct Graphics::Impl {
         if (opaque && blend == SDL_BLENDMODE_BLEND && alpha == 255 && g.rotation == 0) {
             blend = SDL_BLENDMODE_NONE;
         }
+        bool sharp = false;
         // SDL's own texture, set up for this draw, when SDL draws it.
         auto sdlTexture = [&]() -> SDL_Texture* {
             SDL_Texture* texture = Texture(image, frame);
@@ -497,6 +498,16 @@ struct Graphics::Impl {
                                    ClampByte(g.colorB));
             SDL_SetTextureAlphaMod(texture, alpha);
             SDL_SetTextureBlendMode(texture, blend);
+            const SDL_ScaleMode mode = sharp || !(image.Flags() & Image::FILTERED)
+                                           ? SDL_ScaleModeNearest
+                                           : SDL_ScaleModeLinear;
+            SDL_ScaleMode was = mode;
+            if (SDL_GetTextureScaleMode(texture, &was) == 0 && was != mode) {
+                // The mode is the texture's own, not the draw's: the draws queued with the
+                // old one go first.
+                SDL_RenderFlush(renderer.get());
+                SDL_SetTextureScaleMode(texture, mode);
+            }
             return texture;
         };
         float ax = std::fabs(kx) * RatioX(g), ay = std::fabs(ky) * RatioY(g);
@@ -505,6 +516,10 @@ struct Graphics::Impl {
         SDL_FPoint centre{(kx < 0 ? src.w - handleX : handleX) * ax,
                           (ky < 0 ? src.h - handleY : handleY) * ay};
         SDL_FRect dst{at.x - centre.x, at.y - centre.y, src.w * ax, src.h * ay};
+        // A pixel to a pixel on whole pixels, smoothing would only weigh each texel with
+        // itself: sampling the nearest looks the same and costs a GL rasteriser far less.
+        sharp = g.rotation == 0 && ax == 1 && ay == 1 && dst.x == std::floor(dst.x) &&
+                dst.y == std::floor(dst.y);
         int flip = (kx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ky < 0 ? SDL_FLIP_VERTICAL : 0);
         if (g.rotation != 0 && std::fabs(RatioX(g) - RatioY(g)) > 1e-3f * RatioX(g)) {
             // Turned on a stretched virtual resolution, the picture is a sheared quad
