@@ -1,12 +1,14 @@
 #include "platform/Graphics.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "platform/Clock.h"
@@ -839,15 +841,63 @@ struct Graphics::Impl {
         return seen[0] == marks[1][0] && seen[1] == marks[1][1] && seen[2] == marks[1][2];
     }
 
-    // The drawn picture to the window.
-    void Present() {
+    // GLX_MESA_copy_sub_buffer, where the GL driver has it: it copies part of the picture
+    // drawn to the window, where a present copies all of it. Display and window are X11's.
+    using CopySubBuffer = void (*)(void* display, unsigned long window, int x, int y, int w, int h);
+    CopySubBuffer copySubBuffer = nullptr;
+    void* glxDisplay = nullptr;
+    unsigned long glxWindow = 0;
+
+    void FindCopySubBuffer() {
+        copySubBuffer = nullptr;
+        if (transformed || canvas || !windowKeepsPicture) return;
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer.get(), &info) != 0 || !info.name ||
+            std::strcmp(info.name, "opengl") != 0) {
+            return;
+        }
+        SDL_SysWMinfo wm;
+        SDL_VERSION(&wm.version);
+        if (!SDL_GetWindowWMInfo(window.get(), &wm) || wm.subsystem != SDL_SYSWM_X11) return;
+        using QueryExtensions = const char* (*)(void*, int);
+        auto query =
+            reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        const char* extensions = query ? query(wm.info.x11.display, 0) : nullptr;
+        if (!extensions) return;
+        const std::string list = std::string(" ") + extensions + " ";
+        if (list.find(" GLX_MESA_copy_sub_buffer ") == std::string::npos) return;
+        copySubBuffer =
+            reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        glxDisplay = wm.info.x11.display;
+        glxWindow = wm.info.x11.window;
+    }
+
+    // The drawn picture to the window; parts, when given, are all that changed in it, and
+    // only they are copied where the window keeps its picture (a present copies the whole
+    // window). True when the present was the renderer's own, which may wait for the blank.
+    bool Present(const std::vector<SDL_Rect>* parts = nullptr) {
         if (canvas) {
             DrawOnWindow();
             SDL_RenderSetClipRect(renderer.get(), nullptr);
             SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
             SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
+        } else if (parts && !parts->empty()) {
+            if (transformed) {
+                SDL_RenderFlush(renderer.get());
+                if (SDL_UpdateWindowSurfaceRects(window.get(), parts->data(),
+                                                 static_cast<int>(parts->size())) == 0) {
+                    return false;
+                }
+            } else if (copySubBuffer) {
+                SDL_RenderFlush(renderer.get());
+                // GL counts rows from the bottom.
+                for (const SDL_Rect& r : *parts)
+                    copySubBuffer(glxDisplay, glxWindow, r.x, outH - r.y - r.h, r.w, r.h);
+                return false;
+            }
         }
         SDL_RenderPresent(renderer.get());
+        return true;
     }
 
     // Works out a draw's look and the real pixels it may change (clipped to its viewport, a
@@ -1309,6 +1359,7 @@ bool Graphics::Open(const ContextSettings& wanted, std::string& error) {
     const char* onCanvas = std::getenv("ROSEWICK_DRAW_ON_CANVAS");
     impl->windowKeepsPicture = impl->transformed || (!(onCanvas && std::string(onCanvas) == "1") &&
                                                      impl->PresentKeepsPicture());
+    impl->FindCopySubBuffer();
     impl->vsync = wanted.vsync ? 1 : 0;
     impl->nextFrame = 0;
     settings = wanted;
@@ -1500,6 +1551,7 @@ void Graphics::Flip(int sync) {
     }
     // Parts need the shown picture under them: in the window, or on the canvas.
     const bool keepsPicture = impl->windowKeepsPicture || impl->canvas;
+    bool presented = false;  // by the renderer's own present
     if (comparable && keepsPicture && impl->FindChanges()) {
         if (impl->changes.empty()) {
             // What changed is out of sight: nothing to draw or show, but it is now the frame
@@ -1512,10 +1564,11 @@ void Graphics::Flip(int sync) {
         }
         impl->DrawParts(generation);
         ++impl->framesInPart;
+        presented = impl->Present(&impl->changes);
     } else {
         impl->Flush(*this, true);
+        presented = impl->Present();
     }
-    impl->Present();
     if (impl->transformed) impl->transformed->EndFrame();
     impl->shown.swap(impl->pending);
     impl->pending.clear();
@@ -1524,10 +1577,10 @@ void Graphics::Flip(int sync) {
     impl->shownH = impl->outH;
     impl->stale = false;
     ++impl->framesDrawn;
-    // Timer pacing stands in for a vertical blank the renderer cannot wait for, and for one
-    // that does not hold the present back (a virtual display); a little under a frame then,
-    // so a real blank is never missed.
-    if (sync == -1 || (sync == 1 && !impl->hardVsync)) {
+    // Timer pacing stands in for a vertical blank the renderer cannot wait for (or was not
+    // asked to: parts copied to the window), and for one that does not hold the present back
+    // (a virtual display); a little under a frame then, so a real blank is never missed.
+    if (sync == -1 || (sync == 1 && (!impl->hardVsync || !presented))) {
         impl->Pace();
     } else if (sync == 1) {
         impl->Pace(PACED_FRAME_MS * 0.9);
