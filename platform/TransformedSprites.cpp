@@ -352,11 +352,13 @@ void TransformedSprites::EndFrame() {
     // The source frames are only needed to work out new pictures.
     std::erase_if(frames,
                   [this](const auto& item) { return item.second.lastFrame + 2 <= frameCount; });
-    std::erase_if(entries, [this](const auto& item) {
-        if (item.second.lastFrame + KEPT_FRAMES > frameCount) return false;
-        keptPixels -= item.second.sprite.StoredPixels();
-        return true;
-    });
+    if (frameCount % SWEEP_FRAMES == 0) {
+        std::erase_if(entries, [this](const auto& item) {
+            if (item.second.lastFrame + KEPT_FRAMES > frameCount) return false;
+            keptPixels -= item.second.sprite.StoredPixels();
+            return true;
+        });
+    }
     if (keptPixels <= budget) return;
     // Over the budget: the least lately drawn go first, down to three quarters of it so this
     // is not done again next frame; what the frame just shown drew stays.

@@ -22,9 +22,12 @@ public:
     // one-off pictures, so an effect played again soon (a card burning at an angle already
     // burnt at) finds its pictures still there.
     static constexpr size_t KEPT_PIXELS = 4u << 20;
-    // And for no longer than this many frames (five seconds): the pictures of a screen left
-    // behind are let go even under the budget, so the next screen has their room.
+    // And for about this many frames (five seconds): the pictures of a screen left behind are
+    // let go even under the budget, so the next screen has their room.
     static constexpr uint64_t KEPT_FRAMES = 300;
+    // Those past their time are looked for once in this many frames: a look goes through
+    // every picture kept (a shower of turning sparkles keeps a thousand or more).
+    static constexpr uint64_t SWEEP_FRAMES = 16;
     // The farthest a grid step of a turn moves a picture's farthest corner, in pixels.
     static constexpr float ANGLE_STEP_PIXELS = 1.5f;
 

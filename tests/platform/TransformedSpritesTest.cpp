@@ -236,7 +236,8 @@ TEST(TransformedSpritesTest, APictureLeftUndrawnForLongGoesHoweverMuchRoomThereI
     ASSERT_NE(cache.Get(request, x, y), nullptr);
     for (uint64_t i = 1; i < TransformedSprites::KEPT_FRAMES; ++i) cache.EndFrame();
     EXPECT_EQ(cache.Size(), 1u);
-    cache.EndFrame();
+    // Gone at the first look for old pictures after its time.
+    for (uint64_t i = 0; i < TransformedSprites::SWEEP_FRAMES; ++i) cache.EndFrame();
     EXPECT_EQ(cache.Size(), 0u);
 }
 
