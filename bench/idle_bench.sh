@@ -14,6 +14,7 @@
 #   IDLE_PERF=FOLDER records a perf profile of each window there (RENDERER-SCREEN.data; read
 #   with perf report -i); the profiler costs the game a little. IDLE_LAST=SCREEN (first,
 #   title, map, shop, hand) ends each walk after that screen, for a quick look at one.
+#   Each walk starts with the floor: bench_window_floor's bare window on the same renderer.
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -45,6 +46,7 @@ declare -f play_by_clicks | grep -qF "$ROOT/data/levels" || fail "cannot point p
 
 TCK=$(getconf CLK_TCK)
 ROWS=()
+FLOORS=()
 MISSED=0
 
 # cpu_ticks PID: utime + stime of a process (fields 14 and 15; the name may hold spaces).
@@ -68,7 +70,8 @@ settle() { sleep "$SETTLE"; }
 # measure SCREEN: idles the game for the window, records one row and prints it.
 measure() {
   local screen=$1 target=$CPU_TARGET
-  [ "$screen" = title ] && target=$TITLE_CPU_TARGET
+  # The title's scene lives, and so does the panel's (its sparkles fall while it is shown).
+  case "$screen" in title | panel) target=$TITLE_CPU_TARGET ;; esac
   local screens g0 x0 t0 g1 x1 t1
   screens=$(started_screens)
   screenshot "$WORK/before.png"
@@ -131,6 +134,20 @@ renderer_seen() {
   esac
 }
 
+# floor: what a bare window of the game's size costs here on the renderer, still and with a
+# band of cloud drifting as the title's does (bench_window_floor): the least any screen can
+# cost. Its rows are for reading the game's against and are held to no target.
+floor() {
+  local out name screen cpu rss hwm
+  [ -x "$build/bench_window_floor" ] || return 0
+  out=$("$build/bench_window_floor" "$IDLE" 2>&1) || fail "the bare window failed: $out"
+  while read -r _ name screen cpu rss hwm; do
+    [ "$name" = "$RENDERER" ] || fail "the bare window used $name, not $RENDERER"
+    FLOORS+=("$(printf "%-9s %-8s %6s %6s %8s %8s %8s %5s  %s" "$RENDERER" "$screen" "$cpu" - "$rss" "$hwm" - "$(cut -d' ' -f1 /proc/loadavg)" "floor")")
+    echo "Idle: ${FLOORS[-1]}"
+  done < <(grep "^Floor: " <<<"$out")
+}
+
 # walk: one start of the game on a fresh profile, idling at each screen.
 walk() {
   export XDG_DATA_HOME="$WORK/home-$RENDERER"
@@ -139,6 +156,7 @@ walk() {
   mkdir -p "$XDG_DATA_HOME"
   dialogs=0
   start_x 1280x1024
+  floor
   start_game
   wait_window
   pass_splash
@@ -217,10 +235,13 @@ for r in $renderers; do
 done
 
 echo
-echo "Idle and memory per screen (targets: cpu <= $CPU_TARGET% of a core, $TITLE_CPU_TARGET% on the title;"
-echo "peak <= ${PEAK_TARGET[opengl]} MiB with OpenGL, ${PEAK_TARGET[software]} MiB with software; X cpu% is the"
-echo "X server's; changed counts the pixels that differ between the window's first and last picture):"
+echo "Idle and memory per screen (targets: cpu <= $CPU_TARGET% of a core where nothing moves, $TITLE_CPU_TARGET% on"
+echo "the title's and the panel's living scenes; peak <= ${PEAK_TARGET[opengl]} MiB with OpenGL, ${PEAK_TARGET[software]} MiB with software;"
+echo "X cpu% is the X server's; changed counts the pixels that differ between the window's first"
+echo "and last picture; the floor rows are a bare window of the game's size, still (bare) and with a"
+echo "band of cloud drifting as the title's (band)):"
 header
+[ ${#FLOORS[@]} -gt 0 ] && printf "%s\n" "${FLOORS[@]}"
 printf "%s\n" "${ROWS[@]}"
 echo "$MISSED of ${#ROWS[@]} screens miss a target"
 [ "$check" = 1 ] && [ "$MISSED" -gt 0 ] && exit 1
