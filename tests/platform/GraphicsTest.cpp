@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
@@ -761,6 +763,25 @@ TEST_F(GraphicsTest, AnUnchangedFrameStillWaitsForItsTime) {
     return ::testing::AssertionSuccess();
 }
 
+// Shows scene(before), then scene(after), which must be drawn in part and look as the same
+// frame drawn whole. Gives the picture drawn in part and the pixels its draws were given.
+std::pair<Pixmap, uint64_t> DrawnInPart(Graphics& g, const std::function<void(int)>& scene,
+                                        int before, int after) {
+    g.Flip(0);
+    scene(before);
+    g.Flip(0);
+    const uint64_t parts = g.FramesInPart(), filled = g.PixelsFilled();
+    scene(after);
+    g.Flip(0);
+    EXPECT_EQ(g.FramesInPart(), parts + 1);
+    std::pair<Pixmap, uint64_t> shown{g.Grab(), g.PixelsFilled() - filled};
+    Graphics::RequestRedraw();
+    scene(after);
+    g.Flip(0);
+    EXPECT_TRUE(SamePicture(shown.first, g.Grab()));
+    return shown;
+}
+
 TEST_F(GraphicsTest, APartDrawnAgainLooksAsTheWholeFrameDrawnAgain) {
     Open(96, 64);
     auto back = Image::FromPixmap(Solid(96, 64, {30, 60, 90}), 0);
@@ -850,19 +871,8 @@ TEST_F(GraphicsTest, AChangeOverMoreThanHalfTheWindowIsStillDrawnInPart) {
         g.SetColor(255, green, 255);
         g.DrawImage(*pane, 10, 10);
     };
-    g.Flip(0);
-    scene(255);
-    g.Flip(0);
-    const uint64_t parts = g.FramesInPart();
     // The pane and its margin are over half the window.
-    scene(120);
-    g.Flip(0);
-    EXPECT_EQ(g.FramesInPart(), parts + 1);
-    const Pixmap inPart = g.Grab();
-    Graphics::RequestRedraw();
-    scene(120);
-    g.Flip(0);
-    EXPECT_TRUE(SamePicture(inPart, g.Grab()));
+    DrawnInPart(g, scene, 255, 120);
 }
 
 TEST_F(GraphicsTest, TwoPartsThatOverlapDrawTheirSharedPixelsOnce) {
@@ -878,22 +888,11 @@ TEST_F(GraphicsTest, TwoPartsThatOverlapDrawTheirSharedPixelsOnce) {
         g.DrawImage(*across, 10, 10);
         g.DrawImage(*down, 10, 10);
     };
-    g.Flip(0);
-    scene(255);
-    g.Flip(0);
-    const uint64_t parts = g.FramesInPart(), filled = g.PixelsFilled();
-    scene(100);
-    g.Flip(0);
-    EXPECT_EQ(g.FramesInPart(), parts + 1);
+    const auto [inPart, filled] = DrawnInPart(g, scene, 255, 100);
     // What a draw may change reaches 2 pixels past its picture: the bars' boxes are 64x10 and
     // 10x64 and share 10x10. The clearing fills both once; each bar fills its own box.
     const uint64_t both = 64 * 10 * 2 - 10 * 10;
-    EXPECT_EQ(g.PixelsFilled() - filled, both + 64 * 10 + 10 * 64);
-    const Pixmap inPart = g.Grab();
-    Graphics::RequestRedraw();
-    scene(100);
-    g.Flip(0);
-    EXPECT_TRUE(SamePicture(inPart, g.Grab()));
+    EXPECT_EQ(filled, both + 64 * 10 + 10 * 64);
     EXPECT_TRUE(Near(At(inPart, 12, 40), {40, 200, 16}));
 }
 
