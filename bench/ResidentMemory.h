@@ -4,12 +4,18 @@
 #include <fstream>
 #include <string>
 
-// Resident set size in MB, from /proc.
-inline double ResidentMb() {
+// A memory field of /proc/self/status ("VmRSS", "VmHWM", ...) in MiB; 0 when missing.
+inline double StatusMib(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind(field + ":", 0) == 0)
+            return std::atof(line.c_str() + field.size() + 1) / 1024.0;
     }
     return 0;
+}
+
+// Resident set size in MB, from /proc.
+inline double ResidentMb() {
+    return StatusMib("VmRSS");
 }

@@ -106,13 +106,15 @@ measure() {
     verdict="${verdict}peak>${PEAK_TARGET[$RENDERER]}MiB"
   fi
   [ "$verdict" = ok ] || MISSED=$((MISSED + 1))
-  local row
-  row=$(printf "%-9s %-8s %6s %6s %8s %8s %8s %5s  %s" "$RENDERER" "$screen" "$cpu" "$xcpu" "$rss" "$hwm" "$moved" "$load" "$verdict")
-  ROWS+=("$row")
-  echo "Idle: $row"
+  local line
+  line=$(row "$RENDERER" "$screen" "$cpu" "$xcpu" "$rss" "$hwm" "$moved" "$load" "$verdict")
+  ROWS+=("$line")
+  echo "Idle: $line"
 }
 
-header() { printf "%-9s %-8s %6s %6s %8s %8s %8s %5s  %s\n" renderer screen "cpu%" "X cpu%" "rss MiB" "peak MiB" changed load target; }
+# row FIELDS...: one line of the table, unended.
+row() { printf "%-9s %-8s %6s %6s %8s %8s %8s %5s  %s" "$@"; }
+header() { row renderer screen "cpu%" "X cpu%" "rss MiB" "peak MiB" changed load target; echo; }
 
 # use_renderer NAME: the environment that makes SDL pick it.
 use_renderer() {
@@ -143,7 +145,7 @@ floor() {
   out=$("$build/bench_window_floor" "$IDLE" 2>&1) || fail "the bare window failed: $out"
   while read -r _ name screen cpu rss hwm; do
     [ "$name" = "$RENDERER" ] || fail "the bare window used $name, not $RENDERER"
-    FLOORS+=("$(printf "%-9s %-8s %6s %6s %8s %8s %8s %5s  %s" "$RENDERER" "$screen" "$cpu" - "$rss" "$hwm" - "$(cut -d' ' -f1 /proc/loadavg)" "floor")")
+    FLOORS+=("$(row "$RENDERER" "$screen" "$cpu" - "$rss" "$hwm" - "$(cut -d' ' -f1 /proc/loadavg)" floor)")
     echo "Idle: ${FLOORS[-1]}"
   done < <(grep "^Floor: " <<<"$out")
 }

@@ -11,9 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
+#include "bench/ResidentMemory.h"
 #include "platform/Event.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
@@ -29,17 +29,6 @@ double CpuSeconds() {
     getrusage(RUSAGE_SELF, &use);
     return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
            static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
-}
-
-// A /proc/self/status field in MiB.
-double StatusMib(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0)
-            return std::atof(line.c_str() + field.size() + 1) / 1024;
-    }
-    return 0;
 }
 
 // An evening sky, darker at the top.
@@ -124,13 +113,12 @@ int main(int argc, char** argv) {
     auto sky = platform::Image::FromPixmap(Sky(), platform::Image::FILTERED);
     auto clouds = platform::Image::FromPixmap(Clouds(), platform::Image::FILTERED);
     const std::string renderer = g.RendererName();
-    const Figures still = Idle(g, *sky, nullptr, seconds);
-    std::printf("Floor: %-9s %-6s %6.1f %8.1f %8.1f\n",
-                renderer.substr(0, renderer.find(' ')).c_str(), "bare", still.cpu, still.rss,
-                still.peak);
-    const Figures band = Idle(g, *sky, clouds.get(), seconds);
-    std::printf("Floor: %-9s %-6s %6.1f %8.1f %8.1f\n",
-                renderer.substr(0, renderer.find(' ')).c_str(), "band", band.cpu, band.rss,
-                band.peak);
+    const std::string name = renderer.substr(0, renderer.find(' '));
+    auto print = [&](const char* what, const Figures& f) {
+        std::printf("Floor: %-9s %-6s %6.1f %8.1f %8.1f\n", name.c_str(), what, f.cpu, f.rss,
+                    f.peak);
+    };
+    print("bare", Idle(g, *sky, nullptr, seconds));
+    print("band", Idle(g, *sky, clouds.get(), seconds));
     return 0;
 }

@@ -58,20 +58,30 @@ Uint8 ToByte(float unit) {
     return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
 }
 
-// The longest run of rows with no see-through pixel, as first row and row past the last.
+// The longest run of rows with no see-through pixel, told a row at a time: first row and row
+// past the last.
+struct SolidRun {
+    std::pair<int, int> longest{0, 0};
+    int from = 0;
+    void Row(int y, bool solid) {
+        if (!solid) {
+            from = y + 1;
+        } else if (y + 1 - from > longest.second - longest.first) {
+            longest = {from, y + 1};
+        }
+    }
+};
+
 std::pair<int, int> SolidRows(const Pixmap& pixels) {
     const int w = pixels.Width(), h = pixels.Height();
-    std::pair<int, int> best{0, 0};
-    int first = 0;
-    for (int y = 0; y <= h; ++y) {
-        bool solid = y < h;
+    SolidRun run;
+    for (int y = 0; y < h; ++y) {
         const uint8_t* row = pixels.Data() + static_cast<size_t>(y) * w * 4;
+        bool solid = true;
         for (int x = 0; solid && x < w; ++x) solid = row[x * 4 + 3] == 255;
-        if (solid) continue;
-        if (y - first > best.second - best.first) best = {first, y};
-        first = y + 1;
+        run.Row(y, solid);
     }
-    return best;
+    return run.longest;
 }
 
 // The pixels that are not clear, a pixel wider all round, within the picture; solid gets the
@@ -79,8 +89,7 @@ std::pair<int, int> SolidRows(const Pixmap& pixels) {
 SDL_Rect ContentBox(const Pixmap& pixels, std::pair<int, int>& solid) {
     const int w = pixels.Width(), h = pixels.Height();
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    solid = {0, 0};
-    int solidFrom = 0;
+    SolidRun run;
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = pixels.Data() + static_cast<size_t>(y) * w * 4;
         int first = -1, last = -1;
@@ -92,14 +101,14 @@ SDL_Rect ContentBox(const Pixmap& pixels, std::pair<int, int>& solid) {
             if (first < 0) first = x;
             last = x;
         }
-        if (rowSolid && y + 1 - solidFrom > solid.second - solid.first) solid = {solidFrom, y + 1};
-        if (!rowSolid) solidFrom = y + 1;
+        run.Row(y, rowSolid);
         if (first < 0) continue;
         x0 = std::min(x0, first);
         x1 = std::max(x1, last);
         y0 = std::min(y0, y);
         y1 = y;
     }
+    solid = run.longest;
     if (x1 < 0) return {0, 0, 0, 0};
     x0 = std::max(0, x0 - 1);
     y0 = std::max(0, y0 - 1);
@@ -312,8 +321,6 @@ struct Graphics::Impl {
         std::pair<int, int> solid;
         textures.content[static_cast<size_t>(frame)] = ContentBox(pixels, solid);
         textures.solidRows[static_cast<size_t>(frame)] = solid;
-        textures.opaque[static_cast<size_t>(frame)] =
-            solid.first == 0 && solid.second == pixels.Height();
         textures.checked[static_cast<size_t>(frame)] = true;
         SDL_SetTextureScaleMode(
             made, (image.Flags() & Image::FILTERED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -332,7 +339,6 @@ struct Graphics::Impl {
             textures->renderer = renderer;
             textures->generation = generation;
             textures->frames.resize(static_cast<size_t>(image.Frames()));
-            textures->opaque.assign(static_cast<size_t>(image.Frames()), false);
             textures->checked.assign(static_cast<size_t>(image.Frames()), false);
             textures->solidRows.assign(static_cast<size_t>(image.Frames()), {0, 0});
             textures->content.assign(static_cast<size_t>(image.Frames()), SDL_Rect{});
@@ -354,7 +360,6 @@ struct Graphics::Impl {
         if (pixels.Empty()) return false;
         if (!textures->checked[f]) {
             textures->solidRows[f] = SolidRows(pixels);
-            textures->opaque[f] = textures->solidRows[f] == std::pair<int, int>{0, pixels.Height()};
             textures->checked[f] = true;
         }
         return true;
@@ -459,10 +464,10 @@ struct Graphics::Impl {
         return textures->solidRows[static_cast<size_t>(frame)];
     }
 
+    // No see-through pixel in the frame: its solid rows are all of it.
     static bool Opaque(const Image& image, int frame) {
-        const auto& textures = image.textures;
-        return textures && static_cast<size_t>(frame) < textures->opaque.size() &&
-               textures->opaque[static_cast<size_t>(frame)];
+        const auto rows = SolidRowsOf(image, frame);
+        return rows.first == 0 && rows.second > 0 && rows.second == image.Height();
     }
 
     // Draws the source rectangle of a texture so that the point (handleX, handleY), in source
@@ -491,7 +496,16 @@ struct Graphics::Impl {
         if (opaque && blend == SDL_BLENDMODE_BLEND && alpha == 255 && g.rotation == 0) {
             blend = SDL_BLENDMODE_NONE;
         }
-        bool sharp = false;
+        float ax = std::fabs(kx) * RatioX(g), ay = std::fabs(ky) * RatioY(g);
+        SDL_FPoint at = ToReal(g, x, y);
+        // Flipped, the handle sits at the mirrored spot of the destination rectangle.
+        SDL_FPoint centre{(kx < 0 ? src.w - handleX : handleX) * ax,
+                          (ky < 0 ? src.h - handleY : handleY) * ay};
+        SDL_FRect dst{at.x - centre.x, at.y - centre.y, src.w * ax, src.h * ay};
+        // A pixel to a pixel on whole pixels, smoothing would only weigh each texel with
+        // itself: sampling the nearest looks the same and costs a GL rasteriser far less.
+        const bool sharp = g.rotation == 0 && ax == 1 && ay == 1 && dst.x == std::floor(dst.x) &&
+                           dst.y == std::floor(dst.y);
         // SDL's own texture, set up for this draw, when SDL draws it.
         auto sdlTexture = [&]() -> SDL_Texture* {
             SDL_Texture* texture = Texture(image, frame);
@@ -512,16 +526,6 @@ struct Graphics::Impl {
             }
             return texture;
         };
-        float ax = std::fabs(kx) * RatioX(g), ay = std::fabs(ky) * RatioY(g);
-        SDL_FPoint at = ToReal(g, x, y);
-        // Flipped, the handle sits at the mirrored spot of the destination rectangle.
-        SDL_FPoint centre{(kx < 0 ? src.w - handleX : handleX) * ax,
-                          (ky < 0 ? src.h - handleY : handleY) * ay};
-        SDL_FRect dst{at.x - centre.x, at.y - centre.y, src.w * ax, src.h * ay};
-        // A pixel to a pixel on whole pixels, smoothing would only weigh each texel with
-        // itself: sampling the nearest looks the same and costs a GL rasteriser far less.
-        sharp = g.rotation == 0 && ax == 1 && ay == 1 && dst.x == std::floor(dst.x) &&
-                dst.y == std::floor(dst.y);
         int flip = (kx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ky < 0 ? SDL_FLIP_VERTICAL : 0);
         if (g.rotation != 0 && std::fabs(RatioX(g) - RatioY(g)) > 1e-3f * RatioX(g)) {
             // Turned on a stretched virtual resolution, the picture is a sheared quad

@@ -29,13 +29,11 @@ struct Image::Textures {
     unsigned generation = 0;
     uint64_t id = 0;  // never given to another set, so derived pictures can name their source
     std::vector<TextureHandle> frames;
-    // Frames with no see-through pixel: drawn unblended at full alpha, which looks the same
-    // and skips the per-pixel blend.
-    std::vector<bool> opaque;
-    std::vector<bool> checked;  // opaque worked out for the frame
-    // The longest run of rows with no see-through pixel, as first row and row past the last
-    // (the whole height when opaque): what a backdrop with a clear sky surely paints over.
+    // The longest run of rows with no see-through pixel, as first row and row past the last:
+    // what a backdrop with a clear sky surely paints over. A frame whose rows are all solid is
+    // drawn unblended at full alpha, which looks the same and skips the per-pixel blend.
     std::vector<std::pair<int, int>> solidRows;
+    std::vector<bool> checked;  // solidRows worked out for the frame (our software path)
     // Where a frame uploaded to SDL has pixels that are not clear, a pixel wider all round
     // for smoothing; empty when it is clear all over. A renderer that draws every pixel of a
     // quad (a GL rasteriser) is then given only that part.
