@@ -14,6 +14,7 @@
 #   IDLE_PERF=FOLDER records a perf profile of each window there (RENDERER-SCREEN.data; read
 #   with perf report -i); the profiler costs the game a little. IDLE_LAST=SCREEN (first,
 #   title, map, shop, hand) ends each walk after that screen, for a quick look at one.
+#   IDLE_SHOTS=FOLDER keeps the picture of each screen as its window began (RENDERER-SCREEN.png).
 #   Each walk starts with the floor: bench_window_floor's bare window on the same renderer.
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +26,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --check) check=1 ;;
     --renderers) renderers=$2; shift ;;
-    -h | --help) sed -n '2,17p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,18p' "$0"; exit 0 ;;
     *) build=$1 ;;
   esac
   shift
@@ -74,7 +75,9 @@ measure() {
   case "$screen" in title | panel) target=$TITLE_CPU_TARGET ;; esac
   local screens g0 x0 t0 g1 x1 t1
   screens=$(started_screens)
+  rest_pointer
   screenshot "$WORK/before.png"
+  [ -n "${IDLE_SHOTS:-}" ] && cp "$WORK/before.png" "$IDLE_SHOTS/$RENDERER-$screen.png"
   g0=$(cpu_ticks "$GAME_PID") || fail "the game ended before idling on the $screen"
   x0=$(cpu_ticks "$XVFB_PID")
   t0=$(now_ns)
@@ -110,6 +113,13 @@ measure() {
   line=$(row "$RENDERER" "$screen" "$cpu" "$xcpu" "$rss" "$hwm" "$moved" "$load" "$verdict")
   ROWS+=("$line")
   echo "Idle: $line"
+}
+
+# rest_pointer: the pointer goes to the table's edge, where no card, button or map sign lies,
+# as a player's hand leaves the mouse; one left over a free card keeps its glow pulsing.
+rest_pointer() {
+  xdotool mousemove --window "$WID" 1012 300
+  sleep 0.5
 }
 
 # row FIELDS...: one line of the table, unended.
