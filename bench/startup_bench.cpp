@@ -3,7 +3,8 @@
 // SDL's dummy display with its software renderer unless SDL_VIDEODRIVER says otherwise (under
 // Xvfb set SDL_VIDEODRIVER=x11 to measure llvmpipe or the X11 software path).
 //   build/bench_startup_bench
-// Targets on a 2-core machine: everything loaded in under 1.5 s, under 250 MB resident.
+// Targets on a 2-core machine: the first frame in under 0.3 s, everything loaded in under 1 s,
+// under 250 MB resident.
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,9 +80,9 @@ int main() {
 
     std::printf("renderer: %s\n", Game->Gfx->RendererName().c_str());
     std::printf("before main: %.1f ms\n", beforeMain);
-    std::printf("start to loading screen's first frame: %.1f ms\n",
+    std::printf("start to loading screen's first frame: %.1f ms (target < 300)\n",
                 beforeMain + Ms(shown - mainStart));
-    std::printf("start to click to continue (all loaded): %.1f ms (target < 1500)\n",
+    std::printf("start to click to continue (all loaded): %.1f ms (target < 1000)\n",
                 beforeMain + Ms(loaded - mainStart));
     std::printf("resident memory then: %.1f MB (target < 250)\n", rss);
     Game->Shutdown();

@@ -211,7 +211,6 @@ void TGameLoader::Step() {
 void TGameLoader::Run() {
     steps = 0;
     ShowLoadingScreen();
-    if (LoadingScreenShown) LoadingScreenShown();
 
     GameText.Read("gametext.txt");
     Step();
@@ -260,6 +259,7 @@ void TGameLoader::ShowLoadingScreen() {
     Game->Gfx->SetBlend(platform::BlendMode::Alpha);
     Game->Mouse.Off();
     loading.DrawLoading(1);
+    if (LoadingScreenShown) LoadingScreenShown();
 
     // 3. What the loading screen and the pause need at once.
     SoundBank.Load("buttonclick");
