@@ -200,6 +200,15 @@ play_by_clicks() {
       sleep 0.8
       [ "$enough" -gt 0 ] && [ "$dialogs" -ge "$enough" ] && return 0
     fi
+    # The combo tip and the goals, which a deal may bring on, wait for an answer too.
+    local tips
+    tips=$(grep -c "^Tip: combo message\|^Goals: shown" "$WORK/game.out" || true)
+    if [ "$tips" -gt "${TIPS_ANSWERED:-0}" ]; then
+      TIPS_ANSWERED=$tips
+      sleep 1
+      key Return
+      sleep 0.8
+    fi
     # One xdotool run clicks the whole layout.
     chain=()
     for xy in "${CARDS[@]}"; do
