@@ -166,7 +166,6 @@ walk() {
   # shellcheck disable=SC2034 # lib.sh's name for the profile folder
   SHARED="$XDG_DATA_HOME/Quellborne/Rosewick"
   mkdir -p "$XDG_DATA_HOME"
-  dialogs=0
   start_x 1280x1024
   floor
   start_game

@@ -48,8 +48,10 @@ start_x() {
   fail "no X server"
 }
 
-# start_game: runs the game in the background, output in $WORK/game.out.
+# start_game: runs the game in the background, output in $WORK/game.out. The dialogs a hand
+# played by clicks has answered are counted anew with each run's output.
 start_game() {
+  dialogs=0 tips_answered=0
   "$GAME" >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
 }
@@ -182,7 +184,7 @@ skip_story() {
 # play_by_clicks C H [N]: clicks the cards of hand C-H's layout (the window shows the game at its
 # own size: its pixels are the game's) and the stock until the hand is over, or until N story
 # dialogs of the run have been read. A story dialog holds the hand until it is read: each is
-# kept as dialog-N.png and closed with Return.
+# kept as dialog-N.png and closed with Return, as are the combo tip and the chapter goals.
 play_by_clicks() {
   local chapter=$1 hand=$2 enough=${3:-0} layout
   layout="$(dirname "$0")/../../data/levels/$chapter-$hand.txt"
@@ -203,8 +205,8 @@ play_by_clicks() {
     # The combo tip and the goals, which a deal may bring on, wait for an answer too.
     local tips
     tips=$(grep -c "^Tip: combo message\|^Goals: shown" "$WORK/game.out" || true)
-    if [ "$tips" -gt "${TIPS_ANSWERED:-0}" ]; then
-      TIPS_ANSWERED=$tips
+    if [ "$tips" -gt "$tips_answered" ]; then
+      tips_answered=$tips
       sleep 1
       key Return
       sleep 0.8
@@ -223,7 +225,6 @@ play_by_clicks() {
   done
   wait_output "Hand ended: $chapter-$hand" 5
 }
-dialogs=0
 
 # read_hint N: once the N-th hint scroll of the run has unrolled, a click rolls it up.
 read_hint() {
