@@ -76,7 +76,8 @@ inline Step Locate(float u, int origin, bool smooth) {
 }
 
 // The wide premultiplied colour between the taps (x, y) and (x + 1, y + 1).
-inline uint64_t Bilinear(const Source& s, Step x, Step y) {
+// Always inlined: a call for each pixel cost a turn a tenth of its work.
+[[gnu::always_inline]] inline uint64_t Bilinear(const Source& s, Step x, Step y) {
     if (!s.smooth) return Tap(s, x.at, y.at);
     // The four weights add up to 65536, so each 16-bit lane holds at most 255 * 256 after
     // either step and stays apart from its neighbours.
@@ -126,7 +127,7 @@ Tint MakeTint(const TransformedSprites::Request& request) {
 }
 
 // Back to the straight alpha SDL blends with, scaled by coverage (0-256) and tinted.
-inline uint32_t Finish(uint64_t wide, const Tint& tint, uint32_t coverage) {
+[[gnu::always_inline]] inline uint32_t Finish(uint64_t wide, const Tint& tint, uint32_t coverage) {
     constexpr uint64_t B = 0xffffULL, R = B << 16, G = B << 32, A = B << 48;
     if (coverage < 256) wide = ((wide * coverage) >> 8) & LANES;
     if (tint.any) {
@@ -154,6 +155,23 @@ float Norm(float value) {
     return value + 0.0f;
 }
 
+// Cuts [first, last) to the steps i at which start + i * step lies strictly between low and
+// high, widened by spare steps at each end (narrowed when spare is negative).
+void CutToRange(float start, float step, float low, float high, int spare, int& first, int& last) {
+    if (step == 0) {
+        if (start <= low || start >= high) last = first;
+        return;
+    }
+    float a = (low - start) / step, b = (high - start) / step;
+    if (a > b) std::swap(a, b);
+    // Clamped near the row first, so a tiny step cannot take them past an int.
+    a = std::max(a, static_cast<float>(first) - 4);
+    b = std::min(b, static_cast<float>(last) + 4);
+    first = std::max(first, static_cast<int>(std::floor(a)) + 1 - spare);
+    last = std::min(last, static_cast<int>(std::ceil(b)) + spare);
+    if (first > last) last = first;
+}
+
 }  // namespace
 
 size_t TransformedSprites::KeyHash::operator()(const Key& key) const {
@@ -178,10 +196,14 @@ std::vector<uint64_t> TransformedSprites::Premultiplied(const Pixmap& pixels) {
             out[i] = 0;
             continue;
         }
-        const uint32_t argb = a == 255
-                                  ? 0xff000000u | (p[0] << 16) | (p[1] << 8) | p[2]
-                                  : (a << 24) | (((p[0] * a + 127) / 255) << 16) |
-                                        (((p[1] * a + 127) / 255) << 8) | ((p[2] * a + 127) / 255);
+        // c * a / 255 rounded, without a division: x * a / 255 never falls on a half.
+        auto times = [a](uint32_t c) {
+            const uint32_t t = c * a + 128;
+            return (t + (t >> 8)) >> 8;
+        };
+        const uint32_t argb =
+            a == 255 ? 0xff000000u | (p[0] << 16) | (p[1] << 8) | p[2]
+                     : (a << 24) | (times(p[0]) << 16) | (times(p[1]) << 8) | times(p[2]);
         out[i] = Widen(argb);
     }
     return out;
@@ -225,21 +247,36 @@ std::vector<uint32_t> TransformedSprites::Turn(const Request& request,
     // step by the same amount from one pixel to the next.
     const float fx = request.flipX ? -1.0f : 1.0f, fy = request.flipY ? -1.0f : 1.0f;
     const float du = fx * c / request.ax, dv = fy * -sn / request.ay;
+    // A pixel whose centre lies half a pixel or more inside the edges is wholly covered: a pixel
+    // in from the edges, the samples are stepped in fixed point (16 bits of fraction) and the
+    // edges' sums are left out.
+    const float half = s.smooth ? 0.5f : 0.0f;
+    const int64_t stepU = std::llround(static_cast<double>(du) * 65536);
+    const int64_t stepV = std::llround(static_cast<double>(dv) * 65536);
+    const int64_t baseX = s.originX - static_cast<int64_t>(OFFSET);
+    const int64_t baseY = s.originY - static_cast<int64_t>(OFFSET);
     for (int j = 0; j < h; ++j) {
         const float dy = y0 + j + 0.5f - atY, dx = x0 + 0.5f - atX;
-        float u = (c * dx + sn * dy + request.centreX) / request.ax;
-        float v = (-sn * dx + c * dy + request.centreY) / request.ay;
-        if (request.flipX) u = sw - u;
-        if (request.flipY) v = sh - v;
+        float u0 = (c * dx + sn * dy + request.centreX) / request.ax;
+        float v0 = (-sn * dx + c * dy + request.centreY) / request.ay;
+        if (request.flipX) u0 = sw - u0;
+        if (request.flipY) v0 = sh - v0;
         uint32_t* line = out.data() + static_cast<size_t>(j) * w;
-        for (int i = 0; i < w; ++i, u += du, v += dv) {
+        // The pixels that may touch the picture, with two to spare at each end...
+        int first = 0, last = w;
+        CutToRange(u0, du, -0.5f / request.ax, sw + 0.5f / request.ax, 2, first, last);
+        CutToRange(v0, dv, -0.5f / request.ay, sh + 0.5f / request.ay, 2, first, last);
+        // ...and those wholly inside, less one at each end.
+        int inFirst = first, inLast = last;
+        CutToRange(u0, du, 1 / request.ax, sw - 1 / request.ax, -1, inFirst, inLast);
+        CutToRange(v0, dv, 1 / request.ay, sh - 1 / request.ay, -1, inFirst, inLast);
+        if (inFirst >= inLast) inFirst = inLast = last;
+        auto edge = [&](int i) {
+            const float u = u0 + du * static_cast<float>(i), v = v0 + dv * static_cast<float>(i);
             // How far inside the edge the pixel's centre lies, in screen pixels.
             const float inU = std::min(u, sw - u) * request.ax + 0.5f;
             const float inV = std::min(v, sh - v) * request.ay + 0.5f;
-            if (inU <= 0 || inV <= 0) {
-                line[i] = 0;
-                continue;
-            }
+            if (inU <= 0 || inV <= 0) return;
             uint32_t coverage = 256;
             if (s.smooth) {
                 if (inU < 1 || inV < 1) {
@@ -249,8 +286,21 @@ std::vector<uint32_t> TransformedSprites::Turn(const Request& request,
             } else if (u < 0 || u >= sw || v < 0 || v >= sh) {
                 coverage = 0;
             }
-            line[i] = coverage ? Finish(Sample(s, u, v), tint, coverage) : 0;
+            if (coverage) line[i] = Finish(Sample(s, u, v), tint, coverage);
+        };
+        for (int i = first; i < inFirst; ++i) edge(i);
+        const float u = u0 + du * static_cast<float>(inFirst);
+        const float v = v0 + dv * static_cast<float>(inFirst);
+        int64_t fu = static_cast<int64_t>((static_cast<double>(u) - half + OFFSET) * 65536);
+        int64_t fv = static_cast<int64_t>((static_cast<double>(v) - half + OFFSET) * 65536);
+        for (int i = inFirst; i < inLast; ++i, fu += stepU, fv += stepV) {
+            const uint32_t tx = s.smooth ? static_cast<uint32_t>(fu >> 8) & 255 : 0;
+            const uint32_t ty = s.smooth ? static_cast<uint32_t>(fv >> 8) & 255 : 0;
+            const Step x{static_cast<int>(baseX + (fu >> 16)), tx};
+            const Step y{static_cast<int>(baseY + (fv >> 16)), ty};
+            line[i] = Finish(Bilinear(s, x, y), tint, 256);
         }
+        for (int i = inLast; i < last; ++i) edge(i);
     }
     return out;
 }

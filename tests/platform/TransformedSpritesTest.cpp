@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -134,6 +135,86 @@ TEST(TransformedSpritesTest, ATurnedSpriteHasSoftEdgesAndASolidMiddle) {
         if (a > 0 && a < 255) ++soft;
     }
     EXPECT_GE(soft, 2);  // one smoothed pixel at least on each side
+}
+
+// Turned, scaled and flipped, each pixel shows the picture where its centre lands back on it:
+// solid a good half pixel inside the edges, clear a good half pixel outside, part see-through
+// between. The picture is two ramps (red 6 a pixel across, green 8 a pixel down), so a sample
+// half a pixel out is off by three or four.
+TEST(TransformedSpritesTest, EveryTurnedPixelShowsWhereItsCentreLandsBack) {
+    constexpr int W = 40, H = 30;
+    Pixmap ramps(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            Set(ramps, x, y, static_cast<uint8_t>(6 * x + 3), static_cast<uint8_t>(8 * y + 4), 0,
+                255);
+    const auto premul = TransformedSprites::Premultiplied(ramps);
+    struct Case {
+        float angle, ax, ay;
+        bool flipX, flipY, smooth;
+    };
+    for (const Case& c :
+         {Case{30, 1, 1, false, false, true}, Case{-60, 1.3f, 0.8f, true, false, true},
+          Case{135, 0.789f, 0.789f, false, true, true}, Case{200, 2, 1.5f, true, true, true},
+          Case{17, 1.7f, 1.2f, false, false, false}}) {
+        SCOPED_TRACE(c.angle);
+        auto request = Plain(ramps);
+        request.angle = c.angle;
+        request.ax = c.ax;
+        request.ay = c.ay;
+        request.flipX = c.flipX;
+        request.flipY = c.flipY;
+        request.smooth = c.smooth;
+        request.centreX = 17 * c.ax;
+        request.centreY = 11 * c.ay;
+        const int x0 = -90, y0 = -90, size = 180;
+        const auto out =
+            TransformedSprites::Turn(request, premul, 0.25f, -0.5f, x0, y0, size, size);
+        ASSERT_EQ(out.size(), static_cast<size_t>(size * size));
+        const double t = c.angle * 3.14159265358979 / 180;
+        int solid = 0, soft = 0;
+        for (int j = 0; j < size; ++j) {
+            for (int i = 0; i < size; ++i) {
+                // The pixel's centre turned back about the pivot, in picture pixels.
+                const double dx = x0 + i + 0.5 - 0.25, dy = y0 + j + 0.5 + 0.5;
+                double u = (std::cos(t) * dx + std::sin(t) * dy + request.centreX) / c.ax;
+                double v = (-std::sin(t) * dx + std::cos(t) * dy + request.centreY) / c.ay;
+                if (c.flipX) u = W - u;
+                if (c.flipY) v = H - v;
+                // How far inside the nearer edge, in screen pixels (negative: outside).
+                const double inside =
+                    std::min(std::min(u, W - u) * c.ax, std::min(v, H - v) * c.ay);
+                const uint32_t pixel = out[static_cast<size_t>(j) * size + i];
+                const uint32_t a = pixel >> 24;
+                if (inside <= -0.55) {
+                    ASSERT_EQ(pixel, 0u) << i << "," << j;
+                } else if (inside > -0.45 && inside < 0.45 && c.smooth) {
+                    ASSERT_GT(a, 0u) << i << "," << j;
+                    ASSERT_LT(a, 255u) << i << "," << j;
+                    ++soft;
+                } else if (inside >= 0.55) {
+                    ASSERT_EQ(a, 255u) << i << "," << j;
+                    double red = 6 * std::clamp(u, 0.5, W - 0.5),
+                           green = 8 * std::clamp(v, 0.5, H - 0.5);
+                    if (!c.smooth) {
+                        red = 6 * std::floor(u) + 3;
+                        green = 8 * std::floor(v) + 4;
+                        // A centre on a pixel's border may go either way.
+                        if (std::abs(u - std::round(u)) < 0.01 ||
+                            std::abs(v - std::round(v)) < 0.01)
+                            continue;
+                    }
+                    ASSERT_NEAR((pixel >> 16) & 255, red, 1.5) << i << "," << j;
+                    ASSERT_NEAR((pixel >> 8) & 255, green, 1.5) << i << "," << j;
+                    ++solid;
+                }
+            }
+        }
+        EXPECT_GT(solid, 400);
+        if (c.smooth) {
+            EXPECT_GT(soft, 40);
+        }
+    }
 }
 
 // A w x h picture of one colour.
