@@ -437,6 +437,7 @@ struct Graphics::Impl {
             request.g = ClampByte(g.colorG);
             request.b = ClampByte(g.colorB);
             request.smooth = (image.Flags() & Image::FILTERED) != 0;
+            if (frame + 1 < image.Frames()) request.next = &image.FramePixels(frame + 1);
             sprite = transformed->Get(request, x, y);
             if (sprite) part = {0, 0, sprite->Width(), sprite->Height()};
         } else {

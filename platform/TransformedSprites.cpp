@@ -305,19 +305,8 @@ std::vector<uint32_t> TransformedSprites::Turn(const Request& request,
     return out;
 }
 
-const Sprite* TransformedSprites::Get(const Request& request, int& x, int& y) {
-    if (!request.pixels || request.src.w <= 0 || request.src.h <= 0) return nullptr;
+TransformedSprites::Key TransformedSprites::KeyOf(const Request& request) const {
     const bool turned = request.angle != 0;
-    // Unturned, the result lands as a plain draw does: the rectangle's corner rounded down
-    // to a whole pixel and its size cut to whole pixels.
-    const float left = request.atX - request.centreX, top = request.atY - request.centreY;
-    int baseX = static_cast<int>(std::floor(left)), baseY = static_cast<int>(std::floor(top));
-    if (turned) {
-        // Turned, the pivot goes to the nearest whole pixel as an unturned corner does: a
-        // card gliding at an angle then stays one picture all the way.
-        baseX = static_cast<int>(std::lround(request.atX));
-        baseY = static_cast<int>(std::lround(request.atY));
-    }
     // A turn is worked out on a grid of angles that moves the farthest corner by a pixel and a
     // half at most, so no corner lands more than three quarters of a pixel from where it
     // would: a picture swaying back and forth finds its pictures already made.
@@ -332,7 +321,7 @@ const Sprite* TransformedSprites::Get(const Request& request, int& x, int& y) {
             angle = std::round(request.angle / step) * step;
         }
     }
-    Key key{request.source,
+    return {request.source,
             request.frame,
             request.src.x,
             request.src.y,
@@ -344,50 +333,105 @@ const Sprite* TransformedSprites::Get(const Request& request, int& x, int& y) {
             Norm(turned ? request.centreX : 0),
             Norm(turned ? request.centreY : 0),
             Bits(request)};
+}
+
+TransformedSprites::Entries::iterator TransformedSprites::Make(const Key& key,
+                                                               const Request& request) {
+    Entry entry;
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    if (request.angle != 0) {
+        Request onGrid = request;
+        onGrid.angle = key.angle;
+        const float radians = key.angle * PI / 180.0f;
+        const float c = std::cos(radians), s = std::sin(radians);
+        const float wide = request.src.w * request.ax, high = request.src.h * request.ay;
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (float cx : {0.0f, wide}) {
+            for (float cy : {0.0f, high}) {
+                const float lx = cx - request.centreX, ly = cy - request.centreY;
+                const float px = c * lx - s * ly, py = s * lx + c * ly;
+                minX = std::min(minX, px);
+                maxX = std::max(maxX, px);
+                minY = std::min(minY, py);
+                maxY = std::max(maxY, py);
+            }
+        }
+        entry.dx = static_cast<int>(std::floor(minX)) - 1;
+        entry.dy = static_cast<int>(std::floor(minY)) - 1;
+        w = static_cast<int>(std::ceil(maxX)) + 1 - entry.dx;
+        h = static_cast<int>(std::ceil(maxY)) + 1 - entry.dy;
+        if (static_cast<long>(w) * h > MAX_PIXELS) return entries.end();
+        pixels = Turn(onGrid, PremultipliedFrame(request), 0, 0, entry.dx, entry.dy, w, h);
+    } else {
+        w = static_cast<int>(request.src.w * request.ax);
+        h = static_cast<int>(request.src.h * request.ay);
+        if (static_cast<long>(w) * h > MAX_PIXELS) return entries.end();
+        pixels = Stretch(request, PremultipliedFrame(request), w, h);
+    }
+    if (pixels.empty()) return entries.end();
+    madeThisFrame += static_cast<long>(w) * h;
+    entry.sprite = Sprite(std::move(pixels), w, h);
+    keptPixels += entry.sprite.StoredPixels();
+    return entries.emplace(key, std::move(entry)).first;
+}
+
+const Sprite* TransformedSprites::Get(const Request& request, int& x, int& y) {
+    if (!request.pixels || request.src.w <= 0 || request.src.h <= 0) return nullptr;
+    // Unturned, the result lands as a plain draw does: the rectangle's corner rounded down
+    // to a whole pixel and its size cut to whole pixels.
+    const float left = request.atX - request.centreX, top = request.atY - request.centreY;
+    int baseX = static_cast<int>(std::floor(left)), baseY = static_cast<int>(std::floor(top));
+    if (request.angle != 0) {
+        // Turned, the pivot goes to the nearest whole pixel as an unturned corner does: a
+        // card gliding at an angle then stays one picture all the way.
+        baseX = static_cast<int>(std::lround(request.atX));
+        baseY = static_cast<int>(std::lround(request.atY));
+    }
+    const Key key = KeyOf(request);
     auto found = entries.find(key);
     if (found == entries.end()) {
-        Entry entry;
-        std::vector<uint32_t> pixels;
-        int w = 0, h = 0;
-        if (turned) {
-            Request onGrid = request;
-            onGrid.angle = angle;
-            const float radians = angle * PI / 180.0f;
-            const float c = std::cos(radians), s = std::sin(radians);
-            const float wide = request.src.w * request.ax, high = request.src.h * request.ay;
-            float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-            for (float cx : {0.0f, wide}) {
-                for (float cy : {0.0f, high}) {
-                    const float lx = cx - request.centreX, ly = cy - request.centreY;
-                    const float px = c * lx - s * ly, py = s * lx + c * ly;
-                    minX = std::min(minX, px);
-                    maxX = std::max(maxX, px);
-                    minY = std::min(minY, py);
-                    maxY = std::max(maxY, py);
-                }
-            }
-            entry.dx = static_cast<int>(std::floor(minX)) - 1;
-            entry.dy = static_cast<int>(std::floor(minY)) - 1;
-            w = static_cast<int>(std::ceil(maxX)) + 1 - entry.dx;
-            h = static_cast<int>(std::ceil(maxY)) + 1 - entry.dy;
-            if (static_cast<long>(w) * h > MAX_PIXELS) return nullptr;
-            pixels = Turn(onGrid, PremultipliedFrame(request), 0, 0, entry.dx, entry.dy, w, h);
-        } else {
-            w = static_cast<int>(request.src.w * request.ax);
-            h = static_cast<int>(request.src.h * request.ay);
-            if (static_cast<long>(w) * h > MAX_PIXELS) return nullptr;
-            pixels = Stretch(request, PremultipliedFrame(request), w, h);
-        }
-        if (pixels.empty()) return nullptr;
-        entry.sprite = Sprite(std::move(pixels), w, h);
-        keptPixels += entry.sprite.StoredPixels();
-        found = entries.emplace(key, std::move(entry)).first;
+        found = Make(key, request);
+        if (found == entries.end()) return nullptr;
     }
     Entry& entry = found->second;
     entry.lastFrame = frameCount;
+    if (request.next) LookAhead(key, request, entry);
     x = baseX + entry.dx;
     y = baseY + entry.dy;
     return &entry.sprite;
+}
+
+void TransformedSprites::LookAhead(const Key& key, const Request& request, const Entry& entry) {
+    if (static_cast<long>(entry.sprite.Width()) * entry.sprite.Height() < AHEAD_MIN_PIXELS) return;
+    Key next = key;
+    ++next.frame;
+    if (entries.contains(next)) return;
+    // Played forward: the frame before was drawn the same way. A picture whose frames are not
+    // an animation (one face of many) is seldom drawn so.
+    Key previous = key;
+    --previous.frame;
+    if (!entries.contains(previous)) return;
+    for (const Ahead& waiting : ahead)
+        if (waiting.key == next) return;
+    Ahead asked{next, request, *request.next, frameCount};
+    asked.request.frame = next.frame;
+    asked.request.next = nullptr;
+    ahead.push_back(std::move(asked));
+}
+
+void TransformedSprites::MakeAhead() {
+    while (!ahead.empty() && madeThisFrame < AHEAD_PIXELS) {
+        Ahead asked = std::move(ahead.front());
+        ahead.erase(ahead.begin());
+        if (entries.contains(asked.key)) continue;
+        asked.request.pixels = &asked.pixels;
+        auto made = Make(asked.key, asked.request);
+        if (made != entries.end()) made->second.lastFrame = frameCount;
+    }
+    std::erase_if(
+        ahead, [this](const Ahead& asked) { return asked.askedAt + AHEAD_FRAMES <= frameCount; });
+    madeThisFrame = 0;
 }
 
 const std::vector<uint64_t>& TransformedSprites::PremultipliedFrame(const Request& request) {
@@ -398,6 +442,7 @@ const std::vector<uint64_t>& TransformedSprites::PremultipliedFrame(const Reques
 }
 
 void TransformedSprites::EndFrame() {
+    MakeAhead();
     ++frameCount;
     // The source frames are only needed to work out new pictures.
     std::erase_if(frames,

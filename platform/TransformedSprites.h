@@ -30,6 +30,17 @@ public:
     static constexpr uint64_t SWEEP_FRAMES = 16;
     // The farthest a grid step of a turn moves a picture's farthest corner, in pixels.
     static constexpr float ANGLE_STEP_PIXELS = 1.5f;
+    // An animation played forward (a burning card's flames) has the picture of its next frame
+    // made ahead, at the end of a frame that made fewer pixels than this itself, and up to
+    // about this many (some 0.7 ms): the work of a new frame of the flames is spread over the
+    // frames between, instead of all falling on the one that shows it.
+    static constexpr long AHEAD_PIXELS = 100000;
+    // Only pictures as big as this are made ahead; smaller ones cost little when first drawn.
+    static constexpr long AHEAD_MIN_PIXELS = 20000;
+    // Drawn frames a picture asked for ahead waits before it is given up, and how many wait
+    // at most (each holds a copy of its frame).
+    static constexpr uint64_t AHEAD_FRAMES = 3;
+    static constexpr size_t AHEAD_WAITING = 8;
 
     explicit TransformedSprites(size_t keptPixels = KEPT_PIXELS) : budget(keptPixels) {}
 
@@ -50,17 +61,22 @@ public:
         float atX = 0, atY = 0;
         uint8_t r = 255, g = 255, b = 255;
         bool smooth = false;
+        // The picture's next frame, when it has one: see AHEAD_PIXELS.
+        const Pixmap* next = nullptr;
     };
 
     // The picture to draw as it is with its corner at (x, y); null when it cannot be made.
     const Sprite* Get(const Request& request, int& x, int& y);
-    // Once a frame is shown: forgets the pictures not drawn for KEPT_FRAMES, and the least
-    // lately drawn once they fill more than the budget, never one the frame just shown drew.
+    // Once a frame is shown: makes the pictures asked for ahead if the frame has time to spare;
+    // forgets the pictures not drawn for KEPT_FRAMES, and the least lately drawn once they fill
+    // more than the budget, never one the frame just shown drew.
     void EndFrame();
     void Clear() {
         entries.clear();
         frames.clear();
+        ahead.clear();
         keptPixels = 0;
+        madeThisFrame = 0;
     }
     size_t Size() const { return entries.size(); }
 
@@ -100,13 +116,30 @@ private:
         std::vector<uint64_t> pixels;
         uint64_t lastFrame = 0;
     };
+    // A picture asked for ahead, with its own copy of the frame: the picture the request
+    // came from may be gone by the time it is made.
+    struct Ahead {
+        Key key;
+        Request request;
+        Pixmap pixels;
+        uint64_t askedAt = 0;  // frameCount then
+    };
+    using Entries = std::unordered_map<Key, Entry, KeyHash>;
+
+    Key KeyOf(const Request& request) const;
+    // Works the picture out and keeps it; entries.end() when it cannot be made.
+    Entries::iterator Make(const Key& key, const Request& request);
+    void LookAhead(const Key& key, const Request& request, const Entry& entry);
+    void MakeAhead();
     const std::vector<uint64_t>& PremultipliedFrame(const Request& request);
 
-    std::unordered_map<Key, Entry, KeyHash> entries;
+    Entries entries;
     std::unordered_map<std::pair<uint64_t, int>, Frame, FrameHash> frames;
+    std::vector<Ahead> ahead;
     uint64_t frameCount = 0;
     size_t budget;
-    size_t keptPixels = 0;  // in the pictures of entries
+    size_t keptPixels = 0;   // in the pictures of entries
+    long madeThisFrame = 0;  // pixels of the pictures worked out since the last frame ended
 };
 
 }  // namespace platform

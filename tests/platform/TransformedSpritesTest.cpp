@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "platform/Pixmap.h"
 #include "platform/TransformedSprites.h"
@@ -320,6 +321,92 @@ TEST(TransformedSpritesTest, APictureLeftUndrawnForLongGoesHoweverMuchRoomThereI
     // Gone at the first look for old pictures after its time.
     for (uint64_t i = 0; i < TransformedSprites::SWEEP_FRAMES; ++i) cache.EndFrame();
     EXPECT_EQ(cache.Size(), 0u);
+}
+
+// The frames of an animation: squares of a side, each solid in its own shade of red.
+std::vector<Pixmap> Animation(int frames, int side) {
+    std::vector<Pixmap> out;
+    for (int f = 0; f < frames; ++f) {
+        Pixmap p(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                Set(p, x, y, static_cast<uint8_t>(100 + 40 * f), 0, 0, 255);
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+// Frame `frame` drawn turned as a flame on a tilted card is, its next frame told.
+const Sprite* DrawFrame(TransformedSprites& cache, const std::vector<Pixmap>& frames, int frame,
+                        float angle = 20) {
+    auto request = Plain(frames[static_cast<size_t>(frame)]);
+    request.frame = frame;
+    request.angle = angle;
+    request.centreX = request.centreY = static_cast<float>(request.src.w) / 2;
+    request.smooth = true;
+    if (static_cast<size_t>(frame) + 1 < frames.size())
+        request.next = &frames[static_cast<size_t>(frame) + 1];
+    int x = 0, y = 0;
+    return cache.Get(request, x, y);
+}
+
+TEST(TransformedSpritesTest, AnAnimationPlayedForwardHasItsNextPictureMadeInAFrameWithTimeToSpare) {
+    // 160 pixels turned 20 degrees: a box of some 43,000 pixels, under half of AHEAD_PIXELS.
+    const auto frames = Animation(4, 160);
+    TransformedSprites cache;
+    DrawFrame(cache, frames, 0);
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 1u);  // a frame drawn alone (one face of many) asks for nothing
+    DrawFrame(cache, frames, 1);
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 3u);  // the frame before was drawn alike: the next one is made
+    const Sprite* two = DrawFrame(cache, frames, 2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(cache.Size(), 3u);  // found, not made
+    EXPECT_EQ(two->At(two->Width() / 2, two->Height() / 2), 0xffb40000u);
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 4u);  // and the one after it, the last
+    DrawFrame(cache, frames, 3);
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 4u);
+
+    // Small pictures cost little when first drawn: none is made ahead.
+    const auto sparks = Animation(3, 40);
+    TransformedSprites small;
+    DrawFrame(small, sparks, 0);
+    DrawFrame(small, sparks, 1);
+    small.EndFrame();
+    EXPECT_EQ(small.Size(), 2u);
+}
+
+TEST(TransformedSpritesTest, AFrameThatMadeMuchLeavesThePictureAheadToAQuieterOneButNotForLong) {
+    // 250 pixels turned 20 degrees: a box of some 105,000 pixels, more than AHEAD_PIXELS.
+    const auto frames = Animation(3, 250);
+    TransformedSprites cache;
+    DrawFrame(cache, frames, 0);
+    cache.EndFrame();
+    DrawFrame(cache, frames, 1);
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 2u);  // no time to spare
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 3u);  // a quiet frame made it
+    DrawFrame(cache, frames, 2);
+    EXPECT_EQ(cache.Size(), 3u);
+
+    // Asked for, then busy frames one after another: given up.
+    TransformedSprites busy;
+    DrawFrame(busy, frames, 0);
+    busy.EndFrame();
+    DrawFrame(busy, frames, 1);
+    busy.EndFrame();
+    for (uint64_t i = 0; i < TransformedSprites::AHEAD_FRAMES; ++i) {
+        DrawFrame(busy, frames, 0, 30.0f + 10.0f * static_cast<float>(i));
+        busy.EndFrame();
+    }
+    busy.EndFrame();
+    const size_t before = busy.Size();
+    DrawFrame(busy, frames, 2);
+    EXPECT_EQ(busy.Size(), before + 1);  // made only now
 }
 
 TEST(TransformedSpritesTest, OutsideTheFrameOrHugeGivesNothing) {
