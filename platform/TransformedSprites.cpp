@@ -403,7 +403,9 @@ const Sprite* TransformedSprites::Get(const Request& request, int& x, int& y) {
 }
 
 void TransformedSprites::LookAhead(const Key& key, const Request& request, const Entry& entry) {
-    if (static_cast<long>(entry.sprite.Width()) * entry.sprite.Height() < AHEAD_MIN_PIXELS) return;
+    if (static_cast<long>(entry.sprite.Width()) * entry.sprite.Height() < AHEAD_MIN_PIXELS ||
+        ahead.size() >= AHEAD_WAITING)
+        return;
     Key next = key;
     ++next.frame;
     if (entries.contains(next)) return;

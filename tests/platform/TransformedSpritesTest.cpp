@@ -407,6 +407,25 @@ TEST(TransformedSpritesTest, AFrameThatMadeMuchLeavesThePictureAheadToAQuieterOn
     const size_t before = busy.Size();
     DrawFrame(busy, frames, 2);
     EXPECT_EQ(busy.Size(), before + 1);  // made only now
+
+    // Each waiting picture holds a copy of its frame: a crowd of animations keeps only a few
+    // waiting, here ten flames of their own set, each with a next frame asked for.
+    TransformedSprites crowd;
+    const auto small = Animation(2, 160);
+    for (int frame = 0; frame < 2; ++frame) {
+        for (uint64_t flame = 1; flame <= 10; ++flame) {
+            auto request = Plain(small[static_cast<size_t>(frame)]);
+            request.source = flame;
+            request.frame = frame;
+            request.angle = 20;
+            request.next = &small[1];
+            int x = 0, y = 0;
+            ASSERT_NE(crowd.Get(request, x, y), nullptr);
+        }
+        crowd.EndFrame();
+    }
+    for (int quiet = 0; quiet < 3; ++quiet) crowd.EndFrame();  // three at most in each
+    EXPECT_EQ(crowd.Size(), 20 + TransformedSprites::AHEAD_WAITING);
 }
 
 TEST(TransformedSpritesTest, OutsideTheFrameOrHugeGivesNothing) {
