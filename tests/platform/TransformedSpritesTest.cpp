@@ -338,8 +338,9 @@ std::vector<Pixmap> Animation(int frames, int side) {
 
 // Frame `frame` drawn turned as a flame on a tilted card is, its next frame told.
 const Sprite* DrawFrame(TransformedSprites& cache, const std::vector<Pixmap>& frames, int frame,
-                        float angle = 20) {
+                        float angle = 20, uint64_t source = 1) {
     auto request = Plain(frames[static_cast<size_t>(frame)]);
+    request.source = source;
     request.frame = frame;
     request.angle = angle;
     request.centreX = request.centreY = static_cast<float>(request.src.w) / 2;
@@ -411,17 +412,10 @@ TEST(TransformedSpritesTest, AFrameThatMadeMuchLeavesThePictureAheadToAQuieterOn
     // Each waiting picture holds a copy of its frame: a crowd of animations keeps only a few
     // waiting, here ten flames of their own set, each with a next frame asked for.
     TransformedSprites crowd;
-    const auto small = Animation(2, 160);
+    const auto flames = Animation(3, 160);
     for (int frame = 0; frame < 2; ++frame) {
-        for (uint64_t flame = 1; flame <= 10; ++flame) {
-            auto request = Plain(small[static_cast<size_t>(frame)]);
-            request.source = flame;
-            request.frame = frame;
-            request.angle = 20;
-            request.next = &small[1];
-            int x = 0, y = 0;
-            ASSERT_NE(crowd.Get(request, x, y), nullptr);
-        }
+        for (uint64_t flame = 1; flame <= 10; ++flame)
+            ASSERT_NE(DrawFrame(crowd, flames, frame, 20, flame), nullptr);
         crowd.EndFrame();
     }
     for (int quiet = 0; quiet < 3; ++quiet) crowd.EndFrame();  // three at most in each
