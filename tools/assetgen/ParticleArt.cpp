@@ -1,5 +1,6 @@
 #include "ParticleArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Canvas.h"
@@ -137,7 +138,11 @@ void ParticleArt::BurningCard() {
         // Strength rises quickly, holds, then falls away.
         const double strength = t < 0.2 ? t / 0.2 : (t < 0.6 ? 1.0 : std::max(0.0, (1 - t) / 0.4));
         const double burnLine = -160 + 200 * t;  // the edge of the fire moves down the card
-        p.Glow(0, burnLine, 110 * (0.4 + strength), Palette::Candle, 0.35 * strength);
+        // The glow fades out inside the frame: cut off at its edges, it showed as a faint box
+        // around the burning card.
+        const double room = std::min({cw / 2.0, 270 + burnLine, ch - 270 - burnLine}) - 2;
+        p.Glow(0, burnLine, std::min(110 * (0.4 + strength), room), Palette::Candle,
+               0.35 * strength);
         for (const Tongue& tg : tongues) {
             const double hgt =
                 (60 + 70 * std::sin(tg.phase + f * 0.5 * tg.speed) * 0.5 + 35) * strength;
