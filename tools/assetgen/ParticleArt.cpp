@@ -177,7 +177,10 @@ void ParticleArt::BurningCard() {
         // Sparks and, late on, smoke.
         Random sparks(500 + f);
         for (int i = 0; i < 16; ++i) {
-            const double sx = sparks.Range(-70, 70), sy = burnLine - sparks.Range(0, 150);
+            // Kept inside the frame, as the glow is: a spark cut by its top edge showed as half
+            // a spark.
+            const double sx = sparks.Range(-70, 70),
+                         sy = std::max(burnLine - sparks.Range(0, 150), -266.0);
             cairo_arc(cr, sx, sy, sparks.Range(0.8, 2.2), 0, 2 * kPi);
             p.Color(Palette::GoldLight, strength * 0.9);
             cairo_fill(cr);
