@@ -1,7 +1,10 @@
 #include "framework/Messages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "framework/Globals.h"
@@ -9,6 +12,7 @@
 #include "framework/TEventSource.h"
 #include "framework/TFatalExit.h"
 #include "framework/TGame.h"
+#include "framework/TIniFile.h"
 #include "platform/Clock.h"
 #include "platform/Event.h"
 #include "platform/SystemInfo.h"
@@ -45,17 +49,19 @@ std::vector<std::string> WrapText(const std::string& text, int width) {
     return lines;
 }
 
-// Waits for any key or mouse button, straight from the event queue (the frame loop is held).
-bool PanelDismissed() {
+enum class PanelInput { None, Dismissed, Closed };
+
+// Any key or mouse button dismisses the panel, straight from the event queue (the frame loop
+// is held); a close request ends it too, and is handed on to the game.
+PanelInput ReadPanelInput() {
     platform::Event e;
-    bool dismissed = false;
+    PanelInput read = PanelInput::None;
     while (TEventSource::Poll(e)) {
         using T = platform::Event::Type;
-        if (e.type == T::KeyDown || e.type == T::MouseDown || e.type == T::WindowClose ||
-            e.type == T::Terminate)
-            dismissed = true;
+        if (e.type == T::WindowClose || e.type == T::Terminate) return PanelInput::Closed;
+        if (e.type == T::KeyDown || e.type == T::MouseDown) read = PanelInput::Dismissed;
     }
-    return dismissed;
+    return read;
 }
 
 }  // namespace
@@ -78,24 +84,60 @@ int logRepeats = 0;
 std::string RepeatsEntry(int n) {
     return FormatErrorLogEntry("(the entry above came " + std::to_string(n) + " more times)");
 }
+
+// A message of a damaged file can quote the file: the log keeps its start.
+std::string Bounded(const std::string& text) {
+    if (text.size() <= ERROR_LOG_MAX_ENTRY_BYTES) return text;
+    return text.substr(0, ERROR_LOG_MAX_ENTRY_BYTES) + " [... " +
+           std::to_string(text.size() - ERROR_LOG_MAX_ENTRY_BYTES) + " more bytes]";
+}
+
+// The log with entry added, kept under ERROR_LOG_MAX_BYTES: the newest half of the old
+// entries stays, after a line saying that older ones went. False when it cannot be written.
+bool WriteTrimmedLog(const std::string& path, const std::string& entry) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::streamoff>(in.tellg());
+    const std::streamoff keep = std::min<std::streamoff>(size, ERROR_LOG_MAX_BYTES / 2);
+    std::string tail(static_cast<size_t>(keep), '\0');
+    in.seekg(size - keep);
+    in.read(tail.data(), keep);
+    if (!in) return false;
+    // Whole entries only: from the first rule line that starts one.
+    size_t from = 0;
+    if (keep < size) {
+        from = tail.find("\n" + std::string(57, '-') + "\n");
+        from = from == std::string::npos ? tail.size() : from + 1;
+    }
+    const std::string text =
+        FormatErrorLogEntry("(older entries were dropped to keep this log under " +
+                            std::to_string(ERROR_LOG_MAX_BYTES / 1024) + " KB)") +
+        tail.substr(from) + entry;
+    return TIniFile::WriteAtomically(path, text);
+}
 }  // namespace
 
 void AppendErrorLog(const std::string& text) {
     std::string path = SharedDataPath + "ErrorLog.txt";
+    const std::string bounded = Bounded(text);
     std::string entry;
     // A loop gone wrong must not fill the disk: the same entry again is counted, and the
     // count written when something else comes (or every thousand).
-    if (path == lastLogPath && text == lastLogText) {
+    if (path == lastLogPath && bounded == lastLogText) {
         if (++logRepeats < ERROR_LOG_REPEATS_WRITTEN) return;
         entry = RepeatsEntry(logRepeats);
         logRepeats = 0;
     } else {
         if (path == lastLogPath && logRepeats > 0) entry = RepeatsEntry(logRepeats);
-        entry += FormatErrorLogEntry(text);
+        entry += FormatErrorLogEntry(bounded);
         lastLogPath = path;
-        lastLogText = text;
+        lastLogText = bounded;
         logRepeats = 0;
     }
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size + entry.size() > ERROR_LOG_MAX_BYTES && WriteTrimmedLog(path, entry)) return;
     std::FILE* f = std::fopen(path.c_str(), "ab");
     if (!f) return;
     std::fwrite(entry.data(), 1, entry.size(), f);
@@ -145,16 +187,28 @@ void DrawMessagePanel(const std::string& text, int width, int height) {
 
 void MessagePanel(const std::string& text, int width, int height) {
     if (!Game || !Game->Gfx || !Game->Gfx->IsOpen()) return;
+    // The game is on its way out: nobody is waiting to read anything more.
+    if (Game->CloseRequested) return;
     // Drop what the window had already queued: only a fresh key or click closes it. Scripted
     // input stands for keys pressed after the panel appears, so it stays.
     if (GraphicsOpen) platform::Input::Flush();
-    do {
+    // Without a display nobody can answer: only scripted input is read, while there is some.
+    const bool headless = platform::SystemInfo::Headless();
+    if (headless) std::fprintf(stderr, "%s\n", text.c_str());
+    for (;;) {
         // The screen underneath is not redrawn: the error may have come from its Draw.
         Game->ClsWithColor();
         DrawMessagePanel(text, width, height);
         Game->Gfx->Flip(1);
+        const PanelInput input = ReadPanelInput();
+        if (input == PanelInput::Closed) {
+            Game->CloseRequested = 1;
+            Game->TerminatedEvent = 1;
+            break;
+        }
+        if (input == PanelInput::Dismissed || (headless && !TEventSource::HasInjected())) break;
         platform::Clock::Delay(10);
-    } while (!PanelDismissed());
+    }
     Game->Gfx->SetColor(255, 255, 255);
     Game->FlushKeysAndMouse();
 }

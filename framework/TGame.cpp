@@ -169,6 +169,7 @@ void TGame::DoPeekEvent() {
             case T::Terminate:
             case T::WindowClose:
                 TerminatedEvent = 1;
+                CloseRequested = 1;
                 break;
             case T::KeyDown:
                 if (e.code > 0 && e.code < platform::keys::COUNT) {
@@ -213,9 +214,9 @@ void TGame::DoPeekEvent() {
         SuspendedEvent = 0;
 }
 
-void TGame::SaveProfileIfPlaying() {
-    if (CurrentTScreen && CurrentTScreen->name == "game" && SaveProfileFunction)
-        SaveProfileFunction();
+void TGame::SaveProfileOnExit() {
+    // From any screen: what the player changed there (a purchase, a choice) is kept.
+    if (SaveProfileFunction) SaveProfileFunction();
 }
 
 int TGame::GameTerminated() {
@@ -223,7 +224,7 @@ int TGame::GameTerminated() {
     TerminatedEvent = 0;
     if (TerminatedUserFunction && TerminatedUserFunction() != 0) return 0;
     InstantExit = 1;
-    SaveProfileIfPlaying();
+    SaveProfileOnExit();
     return -1;
 }
 
@@ -324,7 +325,7 @@ int TGame::ReadKeys() {
     if (SystemKeyDown() && KeyHit(KEY_A + 16)) {
         InstantExit = 1;
         if (UserExitKeyFunction) UserExitKeyFunction();
-        SaveProfileIfPlaying();
+        SaveProfileOnExit();
     }
 
     if (!IgnoreFrameworkKeys) ReadFrameworkKeys();
@@ -347,7 +348,7 @@ void TGame::ReadFrameworkKeys() {
     if (ControlDown() && KeyHit(k.quit)) {
         InstantExit = 1;
         if (UserExitKeyFunction) UserExitKeyFunction();
-        SaveProfileIfPlaying();
+        SaveProfileOnExit();
     }
     if (KeyHit(k.fullScreen)) ToggleFullScreen();
     if (KeyHit(k.minimise) && Gfx) Gfx->Minimise();

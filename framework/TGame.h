@@ -160,6 +160,8 @@ public:
     int BlockKeys = 0;
     int MaxLevels = 10;
     int TerminatedEvent = 0;
+    // A close request (window close, SIGTERM) has come: no wait for the player starts again.
+    int CloseRequested = 0;
     // Return non-zero to refuse the exit.
     std::function<int()> TerminatedUserFunction;
     std::function<int()> UserExitKeyFunction;
@@ -314,7 +316,12 @@ public:
     // Reads, applies and rewrites the settings file (start-up, inside Init).
     void ReadSettings();
     void IniFill();
-    void IniExtract();
+    // Sets the fields from the list. A value that is not a whole number, or is outside its
+    // key's range, is clamped or not taken, with a line on standard output naming source;
+    // returns how many were.
+    int IniExtract(const std::string& source = "the settings");
+    // Whether the file at path holds any line of a known key.
+    bool SettingsNamed(const std::string& path) const;
     void IniUpdate(int markChanged);
     int IniUpdateAttempt(int markChanged);
     static void MakeGoodExit();
@@ -449,7 +456,8 @@ private:
     void MoveMouseEvent(int wx, int wy);
     void ReadFrameworkKeys();
     void ReadDebugKeys();
-    void SaveProfileIfPlaying();
+    // A close request or the quit key saves the current profile, whatever the screen.
+    void SaveProfileOnExit();
 };
 
 // The application object.

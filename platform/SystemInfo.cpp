@@ -84,11 +84,14 @@ void SystemInfo::MessageBox(const std::string& title, const std::string& text) {
     // shown to nobody (headless runs, where a box would wait for a click that never comes).
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     std::fflush(stderr);
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    std::string headless = driver ? driver : "";
-    if (headless == "dummy" || headless == "offscreen" || std::getenv("ROSEWICK_NO_MESSAGE_BOX"))
-        return;
+    if (Headless()) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
+bool SystemInfo::Headless() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string name = driver ? driver : "";
+    return name == "dummy" || name == "offscreen" || std::getenv("ROSEWICK_NO_MESSAGE_BOX");
 }
 
 void SystemInfo::ReturnLargeBlocks() {

@@ -22,6 +22,9 @@ public:
     // Writes the message to standard error, then shows a system message box unless the run
     // is headless (SDL_VIDEODRIVER dummy or offscreen, or ROSEWICK_NO_MESSAGE_BOX set).
     static void MessageBox(const std::string& title, const std::string& text);
+    // True when nobody can see the window or answer it: SDL_VIDEODRIVER dummy or offscreen,
+    // or ROSEWICK_NO_MESSAGE_BOX set.
+    static bool Headless();
     // Large blocks (pictures, sounds: 2 MiB and more) go back to the system when freed rather
     // than staying in the heap; call once at start-up.
     static void ReturnLargeBlocks();

@@ -37,4 +37,16 @@ std::string ReadFile(const std::filesystem::path& path) {
     return ss.str();
 }
 
+std::string LastErrorLogEntry(const std::filesystem::path& folder) {
+    const std::string log = ReadFile(folder / "ErrorLog.txt");
+    // An entry is a rule line, a date line and its text.
+    const size_t rule = log.rfind(std::string(57, '-') + "\n");
+    if (rule == std::string::npos) return "";
+    const size_t text = log.find('\n', rule + 58);
+    if (text == std::string::npos) return "";
+    std::string entry = log.substr(text + 1);
+    if (!entry.empty() && entry.back() == '\n') entry.pop_back();
+    return entry;
+}
+
 }  // namespace testsupport

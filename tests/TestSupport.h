@@ -25,5 +25,7 @@ private:
 void WriteFile(const std::filesystem::path& path, const std::string& text);
 // The whole file as a string ("" when it cannot be read).
 std::string ReadFile(const std::filesystem::path& path);
+// The text of the error log's last entry in folder ("" without a log).
+std::string LastErrorLogEntry(const std::filesystem::path& folder);
 
 }  // namespace testsupport

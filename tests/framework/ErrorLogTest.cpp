@@ -40,6 +40,34 @@ TEST_F(ErrorLogTest, ARepeatedEntryIsCountedNotWrittenAgain) {
     EXPECT_LT(log.size(), 2000u);
 }
 
+// A loop over many different entries (a damaged file read at every start) cannot fill the
+// disk either: the log keeps its newest entries, whole, under its limit, and says so.
+TEST_F(ErrorLogTest, TheLogKeepsItsNewestEntriesUnderItsLimit) {
+    const std::string padding(200, '.');
+    int written = 0;
+    const auto path = dir.Path() / "ErrorLog.txt";
+    while (!std::filesystem::exists(path) ||
+           std::filesystem::file_size(path) < ERROR_LOG_MAX_BYTES * 3 / 4 || written < 20000)
+        AppendErrorLog("entry " + std::to_string(written++) + padding);
+    const std::string log = testsupport::ReadFile(path);
+    EXPECT_LE(log.size(), ERROR_LOG_MAX_BYTES);
+    EXPECT_GT(log.size(), ERROR_LOG_MAX_BYTES / 3);
+    EXPECT_EQ(log.rfind(std::string(57, '-') + "\nDate: ", 0), 0u) << "starts with a whole entry";
+    EXPECT_NE(log.find("(older entries were dropped to keep this log under 1024 KB)"),
+              std::string::npos);
+    EXPECT_EQ(testsupport::LastErrorLogEntry(dir.Path()),
+              "entry " + std::to_string(written - 1) + padding);
+    EXPECT_EQ(log.find("\nentry 0."), std::string::npos);
+}
+
+TEST_F(ErrorLogTest, AnEntryQuotingAHugeTextKeepsOnlyItsStart) {
+    AppendErrorLog("Story line: " + std::string(4 * 1024 * 1024, 'x'));
+    const std::string entry = testsupport::LastErrorLogEntry(dir.Path());
+    EXPECT_EQ(entry.rfind("Story line: xxx", 0), 0u);
+    EXPECT_LT(entry.size(), ERROR_LOG_MAX_ENTRY_BYTES + 100);
+    EXPECT_NE(entry.find("more bytes]"), std::string::npos);
+}
+
 namespace {
 
 // Every file and folder under root with its contents ("/" for a folder).

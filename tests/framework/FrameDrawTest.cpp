@@ -113,6 +113,35 @@ TEST_F(FrameDrawTest, TheMessagePanelWaitsForAKeyThenLogs) {
     EXPECT_NE(log.find("Something the player should read."), std::string::npos);
 }
 
+// Nobody can answer a panel without a display: it is written to standard error and the
+// game goes on.
+TEST_F(FrameDrawTest, WithoutADisplayThePanelWaitsForNobody) {
+    ColourScreen screen;
+    screen.PreStart();
+    testing::internal::CaptureStderr();
+    ShowMessage("Saved progress is damaged: fan slot 1 holds 99, outside -1 to 13.", 0, 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("fan slot 1 holds 99"),
+              std::string::npos);
+}
+
+// A close request (the window's, or SIGTERM) ends the panel, reaches the game, and no later
+// panel waits: the game is on its way out.
+TEST_F(FrameDrawTest, ACloseRequestEndsThePanelAndEveryLaterOne) {
+    ColourScreen screen;
+    screen.PreStart();
+    TEventSource::Inject({platform::Event::Type::WindowClose, 0, 0, 0});
+    Key('K');
+    testing::internal::CaptureStderr();
+    ShowMessage("first", 0, 0);
+    EXPECT_EQ(Game->CloseRequested, 1);
+    EXPECT_EQ(Game->TerminatedEvent, 1);
+    ShowMessage("second", 0, 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(TEventSource::HasInjected()) << "the second panel waited for the key";
+    Game->LogicWrapper();
+    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen.get()) << "the game ends";
+}
+
 TEST_F(FrameDrawTest, ThePanelIsAGreyBoxWithAShadowCentred) {
     Game->ClsWithColor();
     DrawMessagePanel("Hello", 600, 100);

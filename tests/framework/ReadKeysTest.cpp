@@ -126,6 +126,20 @@ TEST_F(ReadKeysTest, SystemQOnThePlayScreenSavesTheProfileAndExits) {
     EXPECT_EQ(exitKey, 1);
 }
 
+// What the player changed on any screen is kept when the window closes, not only a hand.
+TEST_F(ReadKeysTest, ClosingTheWindowSavesTheProfileOnEveryScreen) {
+    for (const char* name : {"game", "shop", "map", "title", "options"}) {
+        ProbeScreen screen(name);
+        screen.PreStart();
+        int saved = 0;
+        Game->SaveProfileFunction = [&] { saved++; };
+        TEventSource::Inject({platform::Event::Type::WindowClose, 0, 0, 0});
+        Game->LogicWrapper();
+        EXPECT_EQ(saved, 1) << name;
+        Game->GameFade.Finish();
+    }
+}
+
 TEST_F(ReadKeysTest, FocusLossSuspendsAndRegainResumes) {
     ProbeScreen a("a");
     a.PreStart();

@@ -331,6 +331,27 @@ TEST_F(RestartTest, ASettingsFileNamingAPathOutsideTheProfilesTouchesNothingTher
     EXPECT_EQ(testsupport::ReadFile(settings).find("../../x"), std::string::npos);
 }
 
+// A damaged profile read at start-up is told, and the game goes on: without a display nobody
+// could answer the message, so none waits.
+TEST_F(RestartTest, ADamagedProfileAtStartIsToldWithoutWaitingAndKeptAsBad) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::string profile = Game->CurrentProfile->FilePath();
+    const std::string bad = Game->CurrentProfile->FilePath("bad");
+    std::filesystem::remove(Game->CurrentProfile->FilePath("backup"));
+    Stop();
+    std::string bytes = testsupport::ReadFile(profile);
+    // The first fan slot, after the header, the hints and seven values of the record.
+    const size_t fanSlot = TProfile::HEADER_BYTES + TProfile::MAX_HINTS * 4 + 7 * 4;
+    ASSERT_GT(bytes.size(), fanSlot + 4);
+    bytes.replace(fanSlot, 4, std::string("\x63\0\0\0", 4));  // 99
+    testsupport::WriteFile(profile, bytes);
+
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_TRUE(std::filesystem::exists(bad));
+    const std::string log = testsupport::ReadFile(Game->SubPath + "ErrorLog.txt");
+    EXPECT_NE(log.find("fan slot 1 holds 99"), std::string::npos) << log;
+}
+
 }  // namespace
 
 TEST_F(RestartTest, ASaveTheDiskRefusesIsToldOnceInTheGameAndTheNextGoodSaveKeepsTheHand) {
