@@ -47,6 +47,8 @@ std::string THandSetup::CheckDeal(TLevel& level, int c, int h) {
 int THandSetup::Deal(TLevel& level, int c, int h) {
     int attempts = 0;
     std::string refused;
+    // Read and judged once: every attempt deals on the same layout.
+    level.ReadLayout(c, h);
     for (int i = 0;; ++i) {
         if (i >= MAX_ATTEMPTS - 1) {
             // The lessons' hands are dealt until their check passes; one whose layout can never
@@ -59,7 +61,7 @@ int THandSetup::Deal(TLevel& level, int c, int h) {
                             " check) in 1000 attempts; the game's data may be damaged.",
                         1, 1);
         }
-        level.Load(c, h);
+        level.LoadFromLayout(c, h);
         attempts = i + 1;
         refused = CheckDeal(level, c, h);
         if (refused.empty()) break;

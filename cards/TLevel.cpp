@@ -297,7 +297,7 @@ std::vector<TLevel::CardPtr> TLevel::BuildPack(int c, int h) {
     return pack;
 }
 
-int TLevel::LoadCard(TCard& card, const std::string& line, std::string& why) {
+int TLevel::ParseCardPlace(const std::string& line, CardPlace& place, std::string& why) {
     why = "cannot read \"" + line + "\"";
     std::vector<std::string> fields;
     size_t start = 0;
@@ -317,56 +317,114 @@ int TLevel::LoadCard(TCard& card, const std::string& line, std::string& why) {
             break;
         }
     if (fields.size() < 3) return 0;
-    int px, py, face, rot = 0, bowFlag = 0, lock = 0, v = 0, kind = 0;
-    if (!ParseInt(fields[0], px) || !ParseInt(fields[1], py) || !ParseInt(fields[2], face))
+    CardPlace p;
+    if (!ParseInt(fields[0], p.x) || !ParseInt(fields[1], p.y) || !ParseInt(fields[2], p.face))
         return 0;
-    if (fields.size() > 3 && !ParseInt(fields[3], rot)) return 0;
-    if (fields.size() > 4 && !ParseInt(fields[4], bowFlag)) return 0;
-    if (fields.size() > 5 && !ParseInt(fields[5], lock)) return 0;
-    if (fields.size() > 6 && !ParseInt(fields[6], v)) return 0;
+    if (fields.size() > 3 && !ParseInt(fields[3], p.rotation)) return 0;
+    if (fields.size() > 4 && !ParseInt(fields[4], p.bow)) return 0;
+    if (fields.size() > 5 && !ParseInt(fields[5], p.lock)) return 0;
+    if (fields.size() > 6 && !ParseInt(fields[6], p.value)) return 0;
     size_t sp = line.find("sp");
     if (sp != std::string::npos) {
         std::string rest = line.substr(sp + 2);
-        if (!ParseInt(rest, kind) || kind < TCard::SPECIAL_KEY || kind > TCard::SPECIAL_STORY)
+        if (!ParseInt(rest, p.kind) || p.kind < TCard::SPECIAL_KEY || p.kind > TCard::SPECIAL_STORY)
             return 0;
     }
     // A value is a card's rank (0: dealt at random), or a story item's number.
-    const int lowest = kind == TCard::SPECIAL_STORY ? 1 : 0;
-    const int highest = kind == TCard::SPECIAL_STORY ? TCard::MAX_STORY_ITEM : 13;
-    if (v < lowest || v > highest) {
-        why = "value " + std::to_string(v) + " is outside " + std::to_string(lowest) + " to " +
-              std::to_string(highest);
+    const int lowest = p.kind == TCard::SPECIAL_STORY ? 1 : 0;
+    const int highest = p.kind == TCard::SPECIAL_STORY ? TCard::MAX_STORY_ITEM : 13;
+    if (p.value < lowest || p.value > highest) {
+        why = "value " + std::to_string(p.value) + " is outside " + std::to_string(lowest) +
+              " to " + std::to_string(highest);
         return 0;
     }
-    lock = std::clamp(lock, 0, TCard::MAX_LOCK_COUNTER);
+    p.lock = std::clamp(p.lock, 0, TCard::MAX_LOCK_COUNTER);
+    place = p;
+    return 1;
+}
 
+void TLevel::PlaceCard(TCard& card, const CardPlace& p) {
     card.ClearLocation();
     card.tableau = 1;
     card.fromTableau = 1;
-    card.x = static_cast<float>(px);
-    card.y = static_cast<float>(py);
+    card.x = static_cast<float>(p.x);
+    card.y = static_cast<float>(p.y);
     card.StoreOriginalCoords();
-    card.faceUp = face == 1 ? 1 : 0;
+    card.faceUp = p.face == 1 ? 1 : 0;
     card.originalFaceUp = card.faceUp;
-    card.Rotation = static_cast<float>(rot);
+    card.Rotation = static_cast<float>(p.rotation);
     card.originalRotation = card.Rotation;
-    card.bow = card.originalBow = card.testBow = bowFlag ? 1 : 0;
-    card.lockCounter = card.originalLockCounter = card.testLockCounter = lock;
-    if (v != 0) card.value = v;
-    if (kind) {
-        card.specialType = kind;
+    card.bow = card.originalBow = card.testBow = p.bow ? 1 : 0;
+    card.lockCounter = card.originalLockCounter = card.testLockCounter = p.lock;
+    if (p.value != 0) card.value = p.value;
+    if (p.kind) {
+        card.specialType = p.kind;
         card.normal = 0;
         card.wildcard = 0;
-        if (kind == TCard::SPECIAL_STORY) card.visibleW = card.visibleH = 190;
+        if (p.kind == TCard::SPECIAL_STORY) card.visibleW = card.visibleH = 190;
     }
     if (card.faceUp)
         card.SetFaceUpImage(1);
     else
         card.SetFaceDownImage();
+}
+
+int TLevel::LoadCard(TCard& card, const std::string& line, std::string& why) {
+    CardPlace place;
+    if (!ParseCardPlace(line, place, why)) return 0;
+    PlaceCard(card, place);
     return 1;
 }
 
 void TLevel::Load(int c, int h) {
+    ReadLayout(c, h);
+    LoadFromLayout(c, h);
+}
+
+void TLevel::ReadLayout(int c, int h) {
+    layoutChapter = c;
+    layoutHand = h;
+    layout.clear();
+    const std::string file = platform::PathResolver::Resolve(LevelFileName(c, h));
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    std::ifstream in;
+    if (!ec && size <= MAX_LAYOUT_BYTES) in.open(file);
+    // Without its layout the hand is all stock; the player and the log hear why.
+    if (!in.is_open() || !in) {
+        const std::string why = ec ? "is missing"
+                                : size > MAX_LAYOUT_BYTES
+                                    ? "is far too large (" + std::to_string(size) + " bytes)"
+                                    : "cannot be read";
+        ShowMessage("Level file '" + LevelFileName(c, h) + "' " + why +
+                        ": this hand is dealt without its layout.",
+                    0, 1);
+        return;
+    }
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        lineNo++;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) {
+            layout.push_back({true, {}});
+            continue;
+        }
+        std::string why;
+        CardPlace place;
+        if (!ParseCardPlace(line, place, why)) {
+            std::string msg = "Level file " + file + " line " + std::to_string(lineNo) + ": " +
+                              why + "; the line is skipped";
+            std::cerr << msg << std::endl;
+            AppendErrorLog(msg);
+            continue;
+        }
+        layout.push_back({false, place});
+    }
+}
+
+void TLevel::LoadFromLayout(int c, int h) {
+    if (c != layoutChapter || h != layoutHand) ReadLayout(c, h);
     loading = 1;
     chapter = c;
     hand = h;
@@ -380,45 +438,22 @@ void TLevel::Load(int c, int h) {
 
     std::vector<CardPtr> pack = ShufflePack(BuildPack(c, h));
     size_t next = 0;
-
-    std::string file = platform::PathResolver::Resolve(LevelFileName(c, h));
-    std::ifstream in(file);
-    // Without its layout the hand is all stock; the player and the log hear why.
-    if (!in)
-        ShowMessage("Level file '" + LevelFileName(c, h) +
-                        "' is missing: this hand is dealt without its layout.",
-                    0, 1);
-    if (in) {
-        std::string line;
-        int lineNo = 0;
-        while (std::getline(in, line)) {
-            lineNo++;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.find_first_not_of(" \t") == std::string::npos) {
-                // A blank line sends the pack card it would have used to the stock.
-                if (next < pack.size()) cardList->AddLast(pack[next++]);
-                continue;
-            }
-            bool special = line.find("sp") != std::string::npos;
-            CardPtr card;
-            if (special) {
-                card = std::make_shared<TCard>();
-                card->normal = 0;
-            } else {
-                if (next >= pack.size()) continue;  // more lines than cards
-                card = pack[next];
-            }
-            std::string why;
-            if (!LoadCard(*card, line, why)) {
-                std::string msg = "Level file " + file + " line " + std::to_string(lineNo) + ": " +
-                                  why + "; the line is skipped";
-                std::cerr << msg << std::endl;
-                AppendErrorLog(msg);
-                continue;
-            }
-            if (!special) next++;
-            cardList->AddLast(card);
+    for (const LayoutLine& place : layout) {
+        // A blank line sends the pack card it would have used to the stock.
+        if (place.blank) {
+            if (next < pack.size()) cardList->AddLast(pack[next++]);
+            continue;
         }
+        CardPtr card;
+        if (place.place.kind) {
+            card = std::make_shared<TCard>();
+            card->normal = 0;
+        } else {
+            if (next >= pack.size()) continue;  // more lines than cards
+            card = pack[next++];
+        }
+        PlaceCard(*card, place.place);
+        cardList->AddLast(card);
     }
     for (; next < pack.size(); ++next) cardList->AddLast(pack[next]);
 

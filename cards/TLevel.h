@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,10 +74,24 @@ public:
     int GetNextStockX() const;
     std::shared_ptr<TCardList> GetShuffleList() const;
     std::shared_ptr<TCardList> GetValidPlaysList() const;
+    // ReadLayout, then LoadFromLayout: a fresh deal of the hand.
     void Load(int chapter, int hand);
+    // Reads and judges the hand's layout file; a missing file or a bad line is reported once,
+    // here, not at every deal made on it.
+    void ReadLayout(int chapter, int hand);
+    // Deals the hand on the layout last read (read first when it is another hand's).
+    void LoadFromLayout(int chapter, int hand);
     // Places card from one line of a level file; returns 0 with why (naming the fault, not
     // the file) for a line that is not a card.
     int LoadCard(TCard& card, const std::string& line, std::string& why);
+
+    // A card's place as one line of a level file gives it (value 0: dealt at random).
+    struct CardPlace {
+        int x = 0, y = 0, face = 0, rotation = 0, bow = 0, lock = 0, value = 0, kind = 0;
+    };
+    // Reads one line of a level file; 0 with why for a line that is not a card.
+    static int ParseCardPlace(const std::string& line, CardPlace& place, std::string& why);
+    static void PlaceCard(TCard& card, const CardPlace& place);
     bool LockCountersExist() const;
     void Manage();
     bool RegalLocksAreBeatable(int verbose);
@@ -90,6 +105,19 @@ public:
     // The pack of a hand before shuffling: 52 cards and the wildcards and jokers (logs why).
     std::vector<CardPtr> BuildPack(int chapter, int hand);
     static int CardBackIndexFor(int chapter);
+
+    // Far beyond any layout (a line is about 20 bytes, a hand has at most 52 cards and its
+    // special cards): a larger file is not a layout.
+    static constexpr std::uintmax_t MAX_LAYOUT_BYTES = 64 * 1024;
+
+private:
+    // One line of the layout read: a blank (a card for the stock), or a card's place.
+    struct LayoutLine {
+        bool blank = false;
+        CardPlace place;
+    };
+    int layoutChapter = 0, layoutHand = 0;
+    std::vector<LayoutLine> layout;
 };
 
 // The hand being played.

@@ -192,6 +192,30 @@ TEST_F(HandSetupTest, AFixedHandsLayoutThatCanNeverPassIsFatalNamingTheFile) {
     EXPECT_EQ(n, 999u);
 }
 
+// A layout is read and judged once, not at each of its thousand deals: every bad line is
+// told once, on standard error and in the log.
+TEST_F(HandSetupTest, ALayoutsBadLinesAreToldOnceHoweverManyDealsItTakes) {
+    std::string layout = "100,300,1,0,0,0\n";
+    for (int i = 0; i < 300; ++i) layout += "bad line " + std::to_string(i) + "\n";
+    WriteLevel(1, 1, layout);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(THandSetup::Deal(Level(), 1, 1), TFatalExit);
+    testing::internal::GetCapturedStdout();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string log = testsupport::ReadFile(dir.Path() / "ErrorLog.txt");
+    auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            n++;
+        return n;
+    };
+    EXPECT_EQ(count(said, "; the line is skipped"), 300u);
+    EXPECT_EQ(count(log, "; the line is skipped"), 300u);
+    EXPECT_EQ(count(log, "line 2: cannot read \"bad line 0\""), 1u);
+    EXPECT_LT(log.size(), 100000u) << "each line once, not once a deal";
+}
+
 TEST_F(HandSetupTest, AHandThatCanNeverPassIsFatal) {
     WriteLevel(6, 1, "100,300,1,0,0,0\n800,300,0,0,0,9\n");
     testing::internal::CaptureStdout();
