@@ -7,6 +7,7 @@
 #include "framework/TGame.h"
 #include "framework/TGameText.h"
 #include "framework/TProfile.h"
+#include "framework/Utf8.h"
 
 std::function<void(std::ostream&)> ProfileRecordSaveFunction;
 std::function<int(std::istream&)> ProfileRecordLoadFunction;
@@ -16,38 +17,6 @@ namespace {
 // Characters a file name may not hold on the systems the game runs on, and the marks the
 // name field refuses besides.
 constexpr std::string_view UNSAFE_CHARS = "\"|*\\/:;~?<>,+=%";
-
-// Characters in well-formed UTF-8 (no overlong forms, surrogates or code points past
-// U+10FFFF), or -1 when the bytes are not.
-int Utf8Length(const std::string& text) {
-    int count = 0;
-    for (size_t i = 0; i < text.size(); ++count) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t extra = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-        if (lead < 0x80)
-            extra = 0;
-        else if (lead >= 0xC2 && lead <= 0xDF)
-            extra = 1;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            extra = 2;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            extra = 3;
-        else
-            return -1;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-        if (i + extra >= text.size()) return -1;
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return -1;
-        }
-        i += extra + 1;
-    }
-    return count;
-}
 
 // A profile file has name, or name in another letter case (A-Z).
 bool ProfileNameTaken(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "framework/Globals.h"
 #include "framework/Messages.h"
 #include "framework/TGame.h"
+#include "framework/Utf8.h"
 #include "toolkit/TBitmapFont.h"
 #include "toolkit/TShadow.h"
 #include "toolkit/TextState.h"
@@ -55,26 +56,18 @@ std::vector<std::string> SplitFileLines(const std::string& text) {
     return lines;
 }
 
-// The milliseconds after a line's label; fatal when the line is missing or not a number.
-int ReadTime(const std::vector<std::string>& lines, size_t index, size_t label, const char* what,
-             const std::string& path) {
-    if (index >= lines.size()) {
-        ShowMessage(
-            std::string("Subtitle ") + what + " missing at the end" + Where(path, lines.size()), 1,
-            1);
-        return 0;
-    }
+// The milliseconds after a line's label; "" with value set, or what is wrong.
+std::string ReadTime(const std::vector<std::string>& lines, size_t index, size_t label,
+                     const char* what, const std::string& path, int& value) {
+    if (index >= lines.size())
+        return std::string("Subtitle ") + what + " missing at the end" + Where(path, lines.size());
     const std::string& line = lines[index];
     std::string number = line.size() > label ? Trim(line.substr(label)) : "";
-    int value = 0;
     auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (number.empty() || ec != std::errc() || end != number.data() + number.size() || value < 0) {
-        ShowMessage(std::string("Subtitle ") + what + " is not a number of milliseconds: \"" +
-                        line + "\"" + Where(path, index + 1),
-                    1, 1);
-        return 0;
-    }
-    return value;
+    if (number.empty() || ec != std::errc() || end != number.data() + number.size() || value < 0)
+        return std::string("Subtitle ") + what + " is not a number of milliseconds: \"" +
+               PrintableExcerpt(line, 60) + "\"" + Where(path, index + 1);
+    return "";
 }
 
 }  // namespace
@@ -85,19 +78,19 @@ std::shared_ptr<TSubtitles> TSubtitles::Create(const std::string& file, int x, i
     std::string resolved = Game->ResolveDataPath(path);
     std::error_code ec;
     auto size = std::filesystem::file_size(resolved, ec);
-    if (ec) {
-        ShowMessage("Error loading file " + path, 1, 1);
-        return nullptr;
+    std::string problem;
+    if (ec)
+        problem = "Subtitle file " + path + " is missing";
+    else if (size > MAX_FILE_BYTES)
+        problem = "Subtitle file " + path + " is too large (" + std::to_string(size) +
+                  " bytes, at most " + std::to_string(MAX_FILE_BYTES) + ")";
+    std::ifstream in;
+    if (problem.empty()) {
+        in.open(resolved, std::ios::binary);
+        if (!in) problem = "Subtitle file " + path + " cannot be read";
     }
-    if (size > MAX_FILE_BYTES) {
-        ShowMessage("Subtitle file " + path + " is too large (" + std::to_string(size) +
-                        " bytes, at most " + std::to_string(MAX_FILE_BYTES) + ")",
-                    1, 1);
-        return nullptr;
-    }
-    std::ifstream in(resolved, std::ios::binary);
-    if (!in) {
-        ShowMessage("Error loading file " + path, 1, 1);
+    if (!problem.empty()) {
+        Refuse(problem);
         return nullptr;
     }
     std::stringstream whole;
@@ -115,35 +108,47 @@ std::shared_ptr<TSubtitles> TSubtitles::CreateFromText(const std::string& text,
     s->_width = width;
     s->_font = std::move(font);
     s->_fadeInTime = fadeInMs;
-    s->_Parse(text, path);
+    std::string problem = s->_Parse(text, path);
+    if (problem.empty()) problem = s->_ErrorCheck(path);
+    if (!problem.empty()) {
+        Refuse(problem);
+        return nullptr;
+    }
     s->_Init();
     return s;
 }
 
-void TSubtitles::_Parse(const std::string& text, const std::string& path) {
+void TSubtitles::Refuse(const std::string& problem) {
+    ShowMessage(problem + "; the intro plays without subtitles.", 0, 1);
+}
+
+std::string TSubtitles::_Parse(const std::string& text, const std::string& path) {
     _lines.clear();
+    _linesCount = 0;
     std::vector<std::string> lines = SplitFileLines(text);
     size_t i = 0;
     while (i < lines.size()) {
-        if (Upper(Trim(lines[i])) != "[LINE]") {
-            ShowMessage("[LINE] header hot found", 1, 1);
-            return;
-        }
+        if (Upper(Trim(lines[i])) != "[LINE]")
+            return "Subtitle file has \"" + PrintableExcerpt(lines[i], 60) +
+                   "\" where a [LINE] header should be" + Where(path, i + 1);
         TSubtitle sub;
-        int startMs = ReadTime(lines, i + 1, START_LABEL, "start time", path);
-        int durationMs = ReadTime(lines, i + 2, DURATION_LABEL, "duration", path);
-        sub.startTime = static_cast<int>(Game->CalcAnimLength(static_cast<float>(startMs)));
-        sub.duration = static_cast<int>(Game->CalcAnimLength(static_cast<float>(durationMs)));
+        sub.fileLine = static_cast<int>(i + 1);
+        std::string problem = ReadTime(lines, i + 1, START_LABEL, "start time", path, sub.startMs);
+        if (problem.empty())
+            problem = ReadTime(lines, i + 2, DURATION_LABEL, "duration", path, sub.durationMs);
+        if (!problem.empty()) return problem;
+        sub.startTime = static_cast<int>(Game->CalcAnimLength(static_cast<float>(sub.startMs)));
+        sub.duration = static_cast<int>(Game->CalcAnimLength(static_cast<float>(sub.durationMs)));
         i += 3;
         while (i < lines.size() && (lines[i].empty() || lines[i][0] != '['))
             sub.textArray.push_back(lines[i++]);
         _lines.push_back(std::move(sub));
     }
     _linesCount = static_cast<int>(_lines.size());
+    return "";
 }
 
 void TSubtitles::_Init() {
-    _ErrorCheck();
     _WordWrap();
     _counter = 0;
     _currentSubtitle = -1;
@@ -156,17 +161,17 @@ void TSubtitles::_Init() {
     }
 }
 
-void TSubtitles::_ErrorCheck() {
+std::string TSubtitles::_ErrorCheck(const std::string& path) const {
     for (int i = 1; i < _linesCount; ++i) {
         const TSubtitle& prev = _lines[static_cast<size_t>(i - 1)];
-        int start = _lines[static_cast<size_t>(i)].startTime;
-        if (start < prev.startTime + prev.duration) {
-            ShowMessage("Subtitle " + std::to_string(i) + " with StartTime=" +
-                            std::to_string(start) + " overlaps previous subtitle's Duration!",
-                        1, 1);
-            return;
-        }
+        const TSubtitle& sub = _lines[static_cast<size_t>(i)];
+        if (sub.startTime < prev.startTime + prev.duration)
+            return "Subtitle at " + std::to_string(sub.startMs) + " ms starts before the one at " +
+                   std::to_string(prev.startMs) + " ms has ended (at " +
+                   std::to_string(prev.startMs + prev.durationMs) + " ms)" +
+                   Where(path, static_cast<size_t>(sub.fileLine));
     }
+    return "";
 }
 
 void TSubtitles::_WordWrap() {

@@ -6,12 +6,15 @@
 
 class TBitmapFont;
 
-// One subtitle: its word-wrapped lines and its time window in ticks.
+// One subtitle: its word-wrapped lines and its time window in ticks (and as the file gives
+// it: milliseconds, and the line of its header).
 class TSubtitle {
 public:
     std::vector<std::string> textArray;
     int startTime = 0;
     int duration = 0;
+    int startMs = 0, durationMs = 0;
+    int fileLine = 0;
 };
 
 // Timed subtitles read from a file in the text folder, shown one at a time, fading in,
@@ -22,7 +25,8 @@ public:
 //   Duration:7000        (milliseconds from the 10th character on)
 //   text lines, up to the next line that begins with "[" or the end of the file
 //
-// A broken file or subtitles that overlap end the program with a message.
+// A broken file, or subtitles that overlap, is reported (file and line, times in
+// milliseconds) and logged, and there are no subtitles: Create gives nullptr.
 class TSubtitles {
 public:
     // Bigger than any subtitle file could sensibly be: refused before it is read.
@@ -56,11 +60,14 @@ public:
     // The end of the last subtitle in ticks (0 without any).
     int EndTime() const;
 
-    void _ErrorCheck();
+    // What overlaps what, or "" when each subtitle ends before the next starts.
+    std::string _ErrorCheck(const std::string& path) const;
     void _Init();
     void _StartFadeIn();
     void _WordWrap();
 
 private:
-    void _Parse(const std::string& text, const std::string& path);
+    // "" when read, else the first fault (nothing is kept then).
+    std::string _Parse(const std::string& text, const std::string& path);
+    static void Refuse(const std::string& problem);
 };

@@ -1,9 +1,9 @@
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "framework/TFatalExit.h"
 #include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/TBitmapFont.h"
 #include "toolkit/TSubtitles.h"
@@ -34,14 +34,13 @@ protected:
     std::shared_ptr<TSubtitles> FromText(const std::string& text, int width = 600) {
         return TSubtitles::CreateFromText(text, "Subs.txt", 512, 500, width, EvenFont(), 500);
     }
-    // The fatal message the text raises, or "" when it loads.
-    std::string FatalOf(const std::string& text) {
-        try {
-            FromText(text);
-        } catch (const TFatalExit& e) {
-            return e.what();
-        }
-        return "";
+    // The problem the text is refused for (reported and logged), or "" when it loads.
+    std::string ProblemOf(const std::string& text) {
+        std::filesystem::remove(dir.Path() / "ErrorLog.txt");
+        auto subtitles = FromText(text);
+        const std::string logged = testsupport::LastErrorLogEntry(dir.Path());
+        EXPECT_EQ(subtitles == nullptr, !logged.empty()) << "refused exactly when reported";
+        return logged;
     }
     static void Tick(TSubtitles& s, int ticks) {
         for (int i = 0; i < ticks; ++i) s.Manage();
@@ -77,18 +76,24 @@ TEST_F(SubtitlesTest, EachSubtitleShowsForItsWindowOnly) {
 }
 
 TEST_F(SubtitlesTest, ASubtitleMayStartExactlyWhenThePreviousEndsButNotEarlier) {
-    EXPECT_EQ(FatalOf(Block(0, 1000, "One") + Block(1000, 500, "Two")), "");
-    EXPECT_EQ(FatalOf(Block(0, 1000, "One") + Block(999, 500, "Two")),
-              "Subtitle 1 with StartTime=199 overlaps previous subtitle's Duration!");
+    EXPECT_EQ(ProblemOf(Block(0, 1000, "One") + Block(1000, 500, "Two")), "");
+    EXPECT_EQ(ProblemOf(Block(0, 1000, "One") + Block(999, 500, "Two")),
+              "Subtitle at 999 ms starts before the one at 0 ms has ended (at 1000 ms) (Subs.txt, "
+              "line 5); the intro plays without subtitles.");
 }
 
-TEST_F(SubtitlesTest, BrokenFilesAreFatalWithAClearMessage) {
+// The game goes on without subtitles; the message names the file and the line, in
+// milliseconds, with the line's bytes printable.
+TEST_F(SubtitlesTest, BrokenFilesAreReportedAndLeaveNoSubtitles) {
+    const std::string after = "; the intro plays without subtitles.";
     struct Case {
         std::string text, message;
     } cases[] = {
-        {"Start Time:0\nDuration:10\nHi\n", "[LINE] header hot found"},
+        {"Start Time:0\nDuration:10\nHi\n",
+         "Subtitle file has \"Start Time:0\" where a [LINE] header should be (Subs.txt, line 1)"},
         {Block(0, 10, "Hi") + "oops\n", ""},  // text lines run to the next "[" line
-        {Block(0, 10, "Hi") + "[LIEN]\n", "[LINE] header hot found"},
+        {Block(0, 10, "Hi") + "[LIEN]\n",
+         "Subtitle file has \"[LIEN]\" where a [LINE] header should be (Subs.txt, line 5)"},
         {"[LINE]\nStart Time:soon\nDuration:10\nHi\n",
          "Subtitle start time is not a number of milliseconds: \"Start Time:soon\" (Subs.txt, "
          "line 2)"},
@@ -96,8 +101,12 @@ TEST_F(SubtitlesTest, BrokenFilesAreFatalWithAClearMessage) {
          "Subtitle duration is not a number of milliseconds: \"Duration:10 s\" (Subs.txt, line "
          "3)"},
         {"[LINE]\nStart Time:0\n", "Subtitle duration missing at the end (Subs.txt, line 2)"},
+        {"[LINE]\nStart Time:\x01\xff" + std::string(100, 'x') + "\nDuration:1\n",
+         "Subtitle start time is not a number of milliseconds: \"Start Time:\\x01\\xFF" +
+             std::string(41, 'x') + "...\" (Subs.txt, line 2)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FatalOf(c.text), c.message) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ProblemOf(c.text), c.message.empty() ? "" : c.message + after) << c.text;
 }
 
 TEST_F(SubtitlesTest, ReadsHeadersInAnyCaseWithCrLfAndAByteOrderMark) {
@@ -118,17 +127,16 @@ TEST_F(SubtitlesTest, LinesWiderThanTheWrapWidthWrap) {
     EXPECT_EQ(s->_lines[1].textArray, (std::vector<std::string>{"short"}));
 }
 
-TEST_F(SubtitlesTest, AFileTooLargeIsRefusedBeforeItIsRead) {
+TEST_F(SubtitlesTest, AFileTooLargeOrMissingIsRefusedBeforeItIsRead) {
     Game->TextPath = Game->SubPath;
     {
         std::ofstream big(Game->SubPath + "Big.txt", std::ios::binary);
         big << Block(0, 10, std::string(TSubtitles::MAX_FILE_BYTES, 'x'));
     }
-    try {
-        TSubtitles::Create("Big.txt", 0, 0, 100, EvenFont(), 0);
-        FAIL() << "a huge file was read";
-    } catch (const TFatalExit& e) {
-        EXPECT_NE(std::string(e.what()).find("is too large"), std::string::npos) << e.what();
-    }
-    EXPECT_THROW(TSubtitles::Create("Missing.txt", 0, 0, 100, EvenFont(), 0), TFatalExit);
+    EXPECT_EQ(TSubtitles::Create("Big.txt", 0, 0, 100, EvenFont(), 0), nullptr);
+    EXPECT_NE(testsupport::LastErrorLogEntry(dir.Path()).find("is too large"), std::string::npos);
+    EXPECT_EQ(TSubtitles::Create("Missing.txt", 0, 0, 100, EvenFont(), 0), nullptr);
+    EXPECT_EQ(testsupport::LastErrorLogEntry(dir.Path()),
+              "Subtitle file " + Game->SubPath +
+                  "Missing.txt is missing; the intro plays without subtitles.");
 }
