@@ -7,10 +7,13 @@
 
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
+#include "framework/Messages.h"
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
 #include "framework/TImageBank.h"
+#include "framework/Utf8.h"
 #include "platform/Keys.h"
+#include "platform/PathResolver.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/TButton.h"
 #include "toolkit/ToolkitSound.h"
@@ -92,68 +95,172 @@ int TStoryMode::CharacterOffsetY(int ch) {
 
 void TStoryMode::Load() {
     storyDataList.clear();
+    problems.clear();
     std::string path = (Game ? Game->TextPath : std::string()) + "story.txt";
     std::string resolved = Game ? Game->ResolveDataPath(path) : path;
-    std::ifstream in(resolved, std::ios::binary | std::ios::ate);
+    std::ifstream in(resolved, std::ios::binary);
     if (!in) {
-        Log("Story file " + path + " not found: no story scenes");
+        Problem(path, 0, "is missing: there are no story scenes");
+        TellPlayer(path);
         return;
     }
-    auto size = static_cast<size_t>(in.tellg());
-    if (size > MAX_SCRIPT_BYTES) {
-        Log("Story file " + path + " is too large (" + std::to_string(size) +
-            " bytes): no story scenes");
-        return;
+    // Only the first MAX_SCRIPT_BYTES are read: the scene cut there is skipped.
+    std::string text(MAX_SCRIPT_BYTES + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    const bool cut = text.size() > MAX_SCRIPT_BYTES;
+    if (cut) {
+        text.resize(MAX_SCRIPT_BYTES);
+        Problem(path, 0,
+                "is larger than " + std::to_string(MAX_SCRIPT_BYTES / (1024 * 1024)) +
+                    " MiB: what follows is not read");
     }
-    in.seekg(0);
-    std::string text(size, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    Parse(text, path);
+    Parse(text, path, true, cut);
+    TellPlayer(path);
+}
+
+void TStoryMode::Problem(const std::string& file, int line, const std::string& what) {
+    const std::string where = line > 0 ? file + ", line " + std::to_string(line) : file;
+    const std::string text = "Story file " + where + ": " + what;
+    Log(text);
+    AppendErrorLog(text);
+    problems.push_back(text);
+}
+
+void TStoryMode::TellPlayer(const std::string& file) {
+    if (problems.empty()) return;
+    std::string text = "The story file " + file + " has " + std::to_string(problems.size()) +
+                       (problems.size() == 1 ? " fault" : " faults") + "; the game goes on " +
+                       "without the scenes they are in. The first: " + problems.front();
+    if (problems.size() > 1) text += " (all are in ErrorLog.txt)";
+    ShowMessage(text, 0, 0);
+}
+
+std::string TStoryMode::SpeakerProblem(const std::string& name) const {
+    const std::string file = "characters/" + name + ".png";
+    const std::string path = PortraitFolder.empty()
+                                 ? (Game ? Game->ImagePath : std::string()) + file
+                                 : PortraitFolder + name + ".png";
+    if (!platform::PathResolver::Exists(Game ? Game->ResolveDataPath(path) : path))
+        return "has no portrait (" + file + ")";
+    if (ToolkitTextExists && !ToolkitTextExists("Name " + name))
+        return "has no name in the game text (\"Name " + name + "\")";
+    return "";
 }
 
 void TStoryMode::Parse(const std::string& text, const std::string& file) {
+    problems.clear();
+    Parse(text, file, false, false);
+}
+
+void TStoryMode::Parse(const std::string& text, const std::string& file, bool checkSpeakers,
+                       bool cut) {
     storyDataList.clear();
-    int sceneChapter = 0, sceneStart = 0;
-    int collecting = 0;
+    // The scene being read: its commands are kept only if nothing in it was wrong. Lines
+    // after a #chapter that cannot be read belong to no scene and are dropped.
+    struct Scene {
+        int chapter = 0, start = 0, line = 0;
+        bool bad = false, known = true;
+        std::vector<TStoryData> commands;
+    } scene;
+    int collecting = 0, speechLine = 0;
     TStoryData spoken;
     std::string lines;
-    auto store = [&] {
-        if (collecting && !lines.empty()) AddCommand(spoken, sceneChapter, sceneStart, lines);
+    std::map<std::string, std::string> speakers;  // name: what is wrong with it ("" nothing)
+    auto sceneName = [&] {
+        return "chapter " + std::to_string(scene.chapter) +
+               (scene.start ? " opening scene" : " closing scene") + " (from line " +
+               std::to_string(scene.line) + ")";
+    };
+    auto storeSpeech = [&] {
+        if (collecting && !lines.empty()) {
+            size_t characters = 0;
+            bool valid = true;
+            for (size_t i = 0; i < lines.size();) {
+                const size_t length = Utf8SequenceLength(lines, i);
+                const auto c = static_cast<unsigned char>(lines[i]);
+                // Words, and the line breaks between them: nothing a bubble cannot show.
+                const bool control =
+                    length == 1 && (c < 0x20 || c == 0x7F) && c != '\r' && c != '\n' && c != '\t';
+                if (length == 0 || control) {
+                    valid = false;
+                    break;
+                }
+                i += length;
+                characters++;
+            }
+            if (!valid) {
+                Problem(file, speechLine,
+                        "a speech that is not UTF-8 text: \"" + PrintableExcerpt(lines, 60) + "\"");
+                scene.bad = true;
+            } else if (characters > MAX_SPEECH_CHARACTERS) {
+                Problem(file, speechLine,
+                        "a speech of " + std::to_string(characters) +
+                            " characters, more than a bubble shows (" +
+                            std::to_string(MAX_SPEECH_CHARACTERS) + ")");
+                scene.bad = true;
+            } else {
+                TStoryData command = spoken;
+                command.chapter = scene.chapter;
+                command.chapterStart = scene.start;
+                command.text = lines;
+                scene.commands.push_back(std::move(command));
+            }
+        }
         collecting = 0;
         lines.clear();
     };
-    std::stringstream in(text);
-    std::string raw;
-    bool first = true;
-    while (std::getline(in, raw)) {
-        if (first && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
-        first = false;
-        std::string line = Trim(raw);
+    auto storeScene = [&] {
+        storeSpeech();
+        if (scene.known && !scene.bad) {
+            for (auto& command : scene.commands) storyDataList.push_back(std::move(command));
+        } else if (scene.known) {
+            Problem(file, 0, "the " + sceneName() + " is skipped");
+        }
+        scene.commands.clear();
+        scene.bad = false;
+    };
+    size_t from = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    int lineNo = 0;
+    while (from < text.size()) {
+        size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = Trim(text.substr(from, end - from));
+        from = end + 1;
+        lineNo++;
         // A blank line says nothing.
         if (line.empty()) continue;
         if (line[0] != '#') {
             // Words with nobody set to speak them are never shown.
-            if (collecting) lines += (lines.empty() ? "" : "\r\n") + line;
+            if (!collecting) continue;
+            if (lines.empty()) speechLine = lineNo;
+            lines += (lines.empty() ? "" : "\r\n") + line;
             continue;
         }
-        store();
+        storeSpeech();
         auto fields = Fields(line);
         std::string word = Lower(fields[0]);
         if (word == "#end") break;
         if (word == "#chapter") {
+            storeScene();
             int n = 0;
-            if (fields.size() < 2 || !ParseChapter(fields[1], n)) {
-                Log("Story file contains invalid command: " + line + " (" + file + ")");
+            scene.line = lineNo;
+            scene.known = fields.size() >= 2 && ParseChapter(fields[1], n);
+            if (!scene.known) {
+                Problem(file, lineNo,
+                        "invalid command: " + PrintableExcerpt(line, 60) +
+                            " (the lines up to the next #chapter are dropped)");
                 continue;
             }
-            sceneChapter = n;
-            sceneStart = fields.size() > 2 && Lower(fields[2]) == "start" ? 1 : 0;
+            scene.chapter = n;
+            scene.start = fields.size() > 2 && Lower(fields[2]) == "start" ? 1 : 0;
             continue;
         }
         if (word == "#left" || word == "#right") {
             int side = word == "#left" ? TStoryData::LEFT_SIDE : TStoryData::RIGHT_SIDE;
             if (fields.size() < 2 || fields[1].empty()) {
-                Log("Story file contains invalid command: " + line + " (" + file + ")");
+                Problem(file, lineNo, "invalid command: " + PrintableExcerpt(line, 60));
+                scene.bad = true;
                 continue;
             }
             if (Lower(fields[1]) == "text") {
@@ -166,12 +273,28 @@ void TStoryMode::Parse(const std::string& text, const std::string& file) {
             bringOn.side = side;
             bringOn.character = fields[1];
             bringOn.mirror = fields.size() > 2 && Lower(fields[2]) == "mirror" ? 1 : 0;
-            AddCommand(bringOn, sceneChapter, sceneStart, "");
+            if (checkSpeakers) {
+                auto known = speakers.find(bringOn.character);
+                if (known == speakers.end())
+                    known = speakers.emplace(bringOn.character, SpeakerProblem(bringOn.character))
+                                .first;
+                if (!known->second.empty()) {
+                    Problem(file, lineNo,
+                            "the speaker " + PrintableExcerpt(bringOn.character, 40) + " " +
+                                known->second);
+                    scene.bad = true;
+                }
+            }
+            bringOn.chapter = scene.chapter;
+            bringOn.chapterStart = scene.start;
+            scene.commands.push_back(std::move(bringOn));
             continue;
         }
-        Log("Story file contains invalid command: " + fields[0]);
+        Problem(file, lineNo, "invalid command: " + PrintableExcerpt(fields[0], 40));
     }
-    store();
+    // A scene cut off by the size limit may be missing its end.
+    if (cut) scene.bad = true;
+    storeScene();
 }
 
 void TStoryMode::AddCommand(TStoryData data, int ch, int start, const std::string& text) {

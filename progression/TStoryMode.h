@@ -28,8 +28,11 @@ public:
     static constexpr int DIALOG_Y = 623;
     static constexpr int NAME_LABEL_OFFSET = 56;
     static constexpr int HIDE_FAST_TIME = 250;
-    // Larger scripts are refused before they are read.
+    // Only this much of a script is read; a scene cut off there is skipped.
     static constexpr size_t MAX_SCRIPT_BYTES = 4 * 1024 * 1024;
+    // The most a speech bubble shows (its box, at the smaller hand, holds about six lines of
+    // fifty): a longer speech makes its scene be skipped.
+    static constexpr size_t MAX_SPEECH_CHARACTERS = 300;
 
     float fadeCounter = 0;
     float fadeLength = 1;   // ticks
@@ -49,10 +52,15 @@ public:
     // After an opening scene the hand's intro begins; after a closing scene the road goes on.
     std::function<void()> OpeningSceneEnded, ClosingSceneEnded;
 
-    // The script from the game's text folder; a missing file leaves no scenes.
+    // The script from the game's text folder. Each fault is printed and logged with its file
+    // and line, and the player is told of them once; a scene with a fault in it (a speaker
+    // without a portrait or a name, a speech too long for its bubble or not UTF-8 text) is
+    // skipped, the others play. A missing file leaves no scenes.
     void Load();
-    // The script from text (file is named in messages).
+    // The script from text (file is named in messages); speakers are not checked.
     void Parse(const std::string& text, const std::string& file = "story.txt");
+    // What was wrong with the script last read, one line each.
+    const std::vector<std::string>& Problems() const { return problems; }
     void AddCommand(TStoryData data, int chapter, int chapterStart, const std::string& text);
     // Whether the script has any command for the scene.
     bool HasScene(int chapter, int chapterStart) const;
@@ -101,6 +109,13 @@ private:
     std::vector<std::shared_ptr<TStoryCharacter>> leaving;
     std::map<std::string, std::shared_ptr<TGameImage>> portraits;
 
+    std::vector<std::string> problems;
+
+    void Parse(const std::string& text, const std::string& file, bool checkSpeakers, bool cut);
+    // "" when name has a portrait and a name in the game text, else what it lacks.
+    std::string SpeakerProblem(const std::string& name) const;
+    void Problem(const std::string& file, int line, const std::string& what);
+    void TellPlayer(const std::string& file);
     std::shared_ptr<TGameImage> Portrait(const std::string& name);
     void RunCommands();
     void EndFade();
