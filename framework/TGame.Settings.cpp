@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "framework/Globals.h"
 #include "framework/Messages.h"
 #include "framework/TRetry.h"
+#include "framework/Utf8.h"
 #include "platform/SystemInfo.h"
 
 namespace {
@@ -20,11 +22,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The settings in file order, with the field each one fills. Exactly one of the two
-// members is set.
+// members is set. A number outside [low, high] is clamped, or, for a switch or a choice
+// (clamp false), not taken.
 struct IniKey {
     const char* name;
     int TGame::*number;
     std::string TGame::*text;
+    int low = 0, high = 1;
+    bool clamp = false;
 };
 
 const IniKey kIniKeys[] = {
@@ -35,27 +40,31 @@ const IniKey kIniKeys[] = {
     {"Sound", &TGame::Sound, nullptr},
     {"Music", &TGame::Music, nullptr},
     {"Speech", &TGame::Speech, nullptr},
-    {"Sound Volume", &TGame::SoundVolume, nullptr},
-    {"Music Volume", &TGame::MusicVolume, nullptr},
-    {"Speech Volume", &TGame::SpeechVolume, nullptr},
+    {"Sound Volume", &TGame::SoundVolume, nullptr, 0, 100, true},
+    {"Music Volume", &TGame::MusicVolume, nullptr, 0, 100, true},
+    {"Speech Volume", &TGame::SpeechVolume, nullptr, 0, 100, true},
     {"Fade", &TGame::Fade, nullptr},
-    {"Particles", &TGame::Particles, nullptr},
-    {"ScreenShake", &TGame::screenShake, nullptr},
+    {"Particles", &TGame::Particles, nullptr, 0, 100, true},
+    {"ScreenShake", &TGame::screenShake, nullptr, 0, 100, true},
     {"Portal Splash", &TGame::PortalSplash, nullptr},
     {"Portal Splash2", &TGame::PortalSplash2, nullptr},
     {"Intro", &TGame::IntroShow, nullptr},
     {"VSync", &TGame::VSync, nullptr},
     {"Driver", &TGame::Driver, nullptr},
     {"Sound Driver", nullptr, &TGame::SoundDriver},
-    {"Full Screen Process Priority", &TGame::FullScreenProcess, nullptr},
-    {"Full Screen Thread Priority", &TGame::FullScreenThread, nullptr},
-    {"Windowed Process Priority", &TGame::WindowedProcess, nullptr},
-    {"Windowed Thread Priority", &TGame::WindowedThread, nullptr},
+    // 0 normal, 1 above normal, 2 high.
+    {"Full Screen Process Priority", &TGame::FullScreenProcess, nullptr, 0, 2},
+    // The system's own range of thread priorities.
+    {"Full Screen Thread Priority", &TGame::FullScreenThread, nullptr, -15, 15, true},
+    {"Windowed Process Priority", &TGame::WindowedProcess, nullptr, 0, 2},
+    {"Windowed Thread Priority", &TGame::WindowedThread, nullptr, -15, 15, true},
     {"Profile Name", nullptr, &TGame::ProfileName},
-    {"Region", &TGame::Region, nullptr},
-    {"Sub-Region", &TGame::SubRegion, nullptr},
+    {"Region", &TGame::Region, nullptr, 0, 0},
+    {"Sub-Region", &TGame::SubRegion, nullptr, 0, 0},
     {"Custom Mouse Pointer", &TGame::CustomMousePointer, nullptr},
 };
+
+const char* const kSoundDrivers[] = {"FreeAudio", "DirectSound", "OpenAL Generic Software", "None"};
 
 const char* const kProfileKey = "profile name";
 
@@ -66,9 +75,14 @@ int ToInt(const std::string& text) {
     errno = 0;
     long long value = std::strtoll(begin, &end, 10);
     if (end == begin) return 0;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// One line on standard output for a setting not taken as it stood.
+void SayRefused(const std::string& source, const TIniLine& line, const std::string& why) {
+    std::printf("Settings: %s: %s=%s %s\n", source.c_str(), line.Name.c_str(),
+                PrintableExcerpt(line.Value, 40).c_str(), why.c_str());
+    std::fflush(stdout);
 }
 
 bool Exists(const std::string& path) {
@@ -215,8 +229,24 @@ void TGame::ReadSettings() {
         if (!in || !TIniFile::WriteAtomically(path, text.str()))
             ShowMessage("Cannot copy default.ini file to " + path, 1, 1);
     }
+    // The shipped defaults first: a key the file lacks, or a file of junk, takes them rather
+    // than the program's own.
+    if (Ini.ReadValuesFrom(defaults) > 0) {
+        IniExtract(defaults);
+        IniFill();
+    }
+    const bool junk = Exists(path) && !SettingsNamed(path);
     Ini.Load();
-    IniExtract();
+    if (junk) {
+        std::printf("Settings: %s holds no settings: rebuilt from the shipped defaults\n",
+                    path.c_str());
+        std::fflush(stdout);
+    }
+    // What was refused goes back to the file as it is now.
+    if (IniExtract(path) > 0) {
+        IniFill();
+        Ini.Save();
+    }
     if (UseWindowedModeAfterCrash == 2) {
         FullScreen = 0;
         BorderlessWindow = 0;
@@ -224,6 +254,12 @@ void TGame::ReadSettings() {
         Ini.Save();
         ShowMessage("Starting in Windowed mode due to incorrect shutdown.", 0, 1);
     }
+}
+
+bool TGame::SettingsNamed(const std::string& path) const {
+    TIniFile probe;
+    for (const IniKey& key : kIniKeys) probe.Add(key.name, "");
+    return probe.ReadValuesFrom(path) > 0;
 }
 
 void TGame::IniFill() {
@@ -240,17 +276,42 @@ void TGame::IniFill() {
     }
 }
 
-void TGame::IniExtract() {
+int TGame::IniExtract(const std::string& source) {
+    int refused = 0;
     for (const TIniLine& line : Ini.Lines) {
         for (const IniKey& key : kIniKeys) {
             if (line.Name != TIniLine::Upper(key.name)) continue;
-            if (key.number) {
-                this->*key.number = ToInt(line.Value);
-            } else {
+            if (key.text == &TGame::SoundDriver) {
+                const auto known =
+                    std::find(std::begin(kSoundDrivers), std::end(kSoundDrivers), line.Value);
+                if (known == std::end(kSoundDrivers)) {
+                    SayRefused(source, line, "is no sound driver: kept " + SoundDriver);
+                    refused++;
+                    continue;
+                }
+            }
+            if (!key.number) {
                 this->*key.text = line.Value;
+                continue;
+            }
+            const int value = ToInt(line.Value);
+            const std::string range =
+                " outside " + std::to_string(key.low) + " to " + std::to_string(key.high);
+            if (value >= key.low && value <= key.high) {
+                this->*key.number = value;
+            } else if (key.clamp) {
+                this->*key.number = std::clamp(value, key.low, key.high);
+                SayRefused(source, line,
+                           "is" + range + ": set to " + std::to_string(this->*key.number));
+                refused++;
+            } else {
+                SayRefused(source, line,
+                           "is" + range + ": kept " + std::to_string(this->*key.number));
+                refused++;
             }
         }
     }
+    return refused;
 }
 
 void TGame::IniUpdate(int markChanged) {

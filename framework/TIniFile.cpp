@@ -48,15 +48,25 @@ int TIniFile::Save() {
 }
 
 int TIniFile::LoadAttempt() {
+    // A file too large is not ours: there is nothing to try again (its values stay out).
+    std::error_code ec;
+    if (std::filesystem::file_size(Path(), ec) > MAX_FILE_BYTES && !ec) return 1;
+    return ReadValuesFrom(Path()) >= 0 ? 1 : 0;
+}
+
+int TIniFile::ReadValuesFrom(const std::string& path) {
     std::vector<std::string> fileLines;
-    if (!ReadLines(Path(), fileLines)) return 0;
+    if (!ReadLines(path, fileLines)) return -1;
+    int named = 0;
     for (const std::string& text : fileLines) {
         TIniLine read = TIniLine::Parse(text);
         for (TIniLine& line : Lines) {
-            if (line.Name == read.Name) line.Value = read.Value;
+            if (line.Name != read.Name) continue;
+            line.Value = read.Value;
+            named++;
         }
     }
-    return 1;
+    return named;
 }
 
 int TIniFile::Load() {
@@ -66,6 +76,9 @@ int TIniFile::Load() {
 }
 
 bool TIniFile::ReadLines(const std::string& path, std::vector<std::string>& lines) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > MAX_FILE_BYTES) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     lines.clear();

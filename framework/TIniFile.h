@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,17 @@ public:
     // Reads the file into the lines it names (later duplicates win, unknown names are
     // ignored); 0 when the file cannot be opened.
     int LoadAttempt();
+    // The same from another file (the shipped defaults); the number of lines it named, or -1
+    // when it cannot be read.
+    int ReadValuesFrom(const std::string& path);
     // Up to 5 attempts of LoadAttempt, then always Save, so the file is rewritten with every
     // key in canonical form. Returns what the load gave.
     int Load();
 
-    // The file's lines without their line ends ("\n" or "\r\n"); false when it cannot be read.
+    // No settings or list file of ours is near this size: a larger one is not read.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 1024 * 1024;
+    // The file's lines without their line ends ("\n" or "\r\n"); false when it cannot be read
+    // or is larger than MAX_FILE_BYTES.
     static bool ReadLines(const std::string& path, std::vector<std::string>& lines);
     // Writes text to path through a temporary file renamed into place; false on failure.
     static bool WriteAtomically(const std::string& path, const std::string& text);

@@ -114,6 +114,69 @@ TEST_F(SettingsTest, FileValuesReplaceDefaultsMatchingKeysByTheirUpperCase) {
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 27);
 }
 
+// A value out of its range is clamped (a volume, an amount) or not taken (a switch, a
+// choice: the shipped default stays), said on standard output, and written back mended.
+TEST_F(SettingsTest, ValuesOutOfRangeAreClampedOrDroppedAndWrittenBackMended) {
+    WriteDefaults("FULL SCREEN=0\nMUSIC VOLUME=60\nSOUND DRIVER=OpenAL Generic Software\n");
+    WriteSettings(
+        "MUSIC VOLUME=2147483647\nSOUND VOLUME=-40\nPARTICLES=-5\nFULL SCREEN=7\n"
+        "SCREENSHAKE=101\nSOUND DRIVER=Gramophone\nWINDOWED PROCESS PRIORITY=9\n"
+        "FULL SCREEN THREAD PRIORITY=-99\nSPEECH VOLUME=55\n");
+    testing::internal::CaptureStdout();
+    Game->ReadSettings();
+    const std::string said = testing::internal::GetCapturedStdout();
+    const struct {
+        const char* key;
+        int value;
+        const char* line;
+    } cases[] = {
+        {"MUSIC VOLUME", 100, "MUSIC VOLUME=2147483647 is outside 0 to 100: set to 100"},
+        {"SOUND VOLUME", 0, "SOUND VOLUME=-40 is outside 0 to 100: set to 0"},
+        {"PARTICLES", 0, "PARTICLES=-5 is outside 0 to 100: set to 0"},
+        {"FULL SCREEN", 0, "FULL SCREEN=7 is outside 0 to 1: kept 0"},
+        {"SCREENSHAKE", 100, "SCREENSHAKE=101 is outside 0 to 100: set to 100"},
+        {"WINDOWED PROCESS PRIORITY", 0, "WINDOWED PROCESS PRIORITY=9 is outside 0 to 2: kept 0"},
+        {"FULL SCREEN THREAD PRIORITY", -15,
+         "FULL SCREEN THREAD PRIORITY=-99 is outside -15 to 15: set to -15"},
+        {"SPEECH VOLUME", 55, nullptr},
+    };
+    const std::string file = testsupport::ReadFile(SettingsPath());
+    for (const auto& c : cases) {
+        EXPECT_NE(file.find("\n" + std::string(c.key) + "=" + std::to_string(c.value) + "\n"),
+                  std::string::npos)
+            << c.key << " in\n"
+            << file;
+        if (c.line) {
+            EXPECT_NE(said.find(c.line), std::string::npos) << c.line << " in\n" << said;
+        }
+    }
+    EXPECT_EQ(Game->MusicVolume, 100);
+    EXPECT_EQ(Game->FullScreen, 0);
+    EXPECT_EQ(Game->SoundDriver, "OpenAL Generic Software");
+    EXPECT_NE(said.find("SOUND DRIVER=Gramophone is no sound driver"), std::string::npos) << said;
+    EXPECT_EQ(said.find("SPEECH VOLUME"), std::string::npos) << "a good value says nothing";
+}
+
+// A file with nothing of ours in it is rebuilt from the shipped defaults, not from the
+// values the program starts with.
+TEST_F(SettingsTest, AFileOfJunkIsRebuiltFromTheShippedDefaults) {
+    WriteDefaults("MUSIC VOLUME=42\nSOUND VOLUME=17\nFULL SCREEN=0\n");
+    std::string junk;
+    for (int i = 0; i < 3000; ++i) junk += static_cast<char>((i * 131) % 256);
+    WriteSettings(junk);
+    Game->FullScreen = 1;
+    testing::internal::CaptureStdout();
+    Game->ReadSettings();
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Game->MusicVolume, 42);
+    EXPECT_EQ(Game->SoundVolume, 17);
+    EXPECT_EQ(Game->FullScreen, 0);
+    const std::string file = testsupport::ReadFile(SettingsPath());
+    EXPECT_NE(file.find("\nMUSIC VOLUME=42\nSPEECH VOLUME="), std::string::npos) << file;
+    EXPECT_NE(said.find("holds no settings: rebuilt from the shipped defaults"), std::string::npos)
+        << said;
+}
+
 TEST_F(SettingsTest, TheVersionWrittenIsAlwaysTheProgramsOwn) {
     WriteSettings("VERSION NO=0.9\r\nMUSIC VOLUME=33\r\n");
     Game->ReadSettings();
