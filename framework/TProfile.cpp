@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "framework/Messages.h"
+#include "framework/ProfileSelection.h"
 #include "framework/TGame.h"
 #include "framework/TIniFile.h"
 #include "platform/Clock.h"
@@ -16,6 +17,7 @@ int TProfile::ProfileUseBackup = 0;
 std::function<void(TProfile&)> TProfile::ProfileCreatedHook;
 std::function<void(int)> TProfile::ProfileHintShownHook;
 std::function<void(const std::string&)> TProfile::ProfileSaveFailedHook;
+std::function<void()> TProfile::ProfileSavedHook;
 
 namespace {
 
@@ -116,15 +118,23 @@ std::string TProfile::FilePath(const std::string& extension) const {
 void TProfile::Save() {
     if (TRetry::Run([this] { return SaveAttempt(); }, RetryDelayMs)) {
         if (!savingBackup) saveFailureTold = false;
-        return;
+    } else {
+        // The last good file is still in place; the log says why this save is missing, and
+        // the player hears of it once, since every later hand would be lost too.
+        AppendErrorLog("Could not create file '" + FilePath() + "'");
+        if (!savingBackup && !saveFailureTold && ProfileSaveFailedHook) {
+            saveFailureTold = true;
+            ProfileSaveFailedHook(FilePath());
+        }
     }
-    // The last good file is still in place; the log says why this save is missing, and the
-    // player hears of it once, since every later hand would be lost too.
-    AppendErrorLog("Could not create file '" + FilePath() + "'");
-    if (!savingBackup && !saveFailureTold && ProfileSaveFailedHook) {
-        saveFailureTold = true;
-        ProfileSaveFailedHook(FilePath());
-    }
+    if (!savingBackup && ProfileSavedHook) ProfileSavedHook();
+}
+
+void TProfile::RemovePlayerFiles(const std::string& name) {
+    if (!Game || !ProfileNameProblem(name).empty()) return;
+    std::error_code ignored;
+    for (const char* extension : PLAYER_FILE_EXTENSIONS)
+        std::filesystem::remove(Game->ProfilePath + name + "." + extension, ignored);
 }
 
 int TProfile::SaveAttempt() {

@@ -22,6 +22,15 @@ public:
     // Header bytes before the hints (with the marker word off).
     static constexpr int HEADER_BYTES = 5 * 4 + 8 + 3 * 4;
 
+    // Every file a player has is Name + "." + one of these: the profile, its backup and its
+    // damaged copy, and the game's achievements kept beside them with theirs. No extension
+    // ends in "." and another, so no player's name gives a file that is another player's.
+    static constexpr const char* PLAYER_FILE_EXTENSIONS[] = {
+        "dat", "backup", "bad", "achievements", "achievements-backup", "achievements-bad"};
+    // Every file of the named player goes, so a new player of that name starts afresh. An
+    // unsafe name touches nothing.
+    static void RemovePlayerFiles(const std::string& name);
+
     // --- Type-level settings
     static std::string ProfileExtension;
     // Non-zero: a marker word is written before the hints and checked on load.
@@ -32,6 +41,9 @@ public:
     static std::function<void(TProfile&)> ProfileCreatedHook;
     // Called by ShowHint when asked to notify; receives the hint's index.
     static std::function<void(int)> ProfileHintShownHook;
+    // Called after every save of the profile, made or not: what is kept beside the profile
+    // and still waits to be written is tried again then.
+    static std::function<void()> ProfileSavedHook;
     // Called when a save of the profile could not be made, with the file's path: once, until
     // a save succeeds again, so the player hears of it in the game without a flood.
     static std::function<void(const std::string&)> ProfileSaveFailedHook;

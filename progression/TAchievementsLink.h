@@ -16,6 +16,9 @@ public:
     // caller's SaveAchievements (several reports in a row write once).
     virtual int SetAchievement(const std::string& name, int a, int b, int c) = 0;
     virtual int SaveAchievements() = 0;
+    // Writes the list when something earned is not yet on disk (a save that failed is tried
+    // again at every save of the profile); 1 when nothing is left unwritten.
+    virtual int SavePending() = 0;
     // Reads the current player's earned achievements (called whenever the player changes).
     virtual int LoadAchievements() = 0;
 

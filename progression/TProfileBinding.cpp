@@ -2,6 +2,7 @@
 
 #include "framework/ProfileSelection.h"
 #include "framework/TProfile.h"
+#include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
 
 void TProfileBinding::Install() {
@@ -13,4 +14,6 @@ void TProfileBinding::Install() {
         if (SaveData) SaveData->Init();
     };
     TProfile::ProfileUseBackup = 1;
+    // An achievement whose save failed is written with the next save of the profile.
+    TProfile::ProfileSavedHook = [] { ProgressLinks.Achievements->SavePending(); };
 }

@@ -22,6 +22,7 @@ public:
         return 0;
     }
     int SaveAchievements() override { return 0; }
+    int SavePending() override { return 1; }
     int LoadAchievements() override { return 0; }
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 
 #include "framework/Messages.h"
 #include "framework/ProfileSelection.h"
@@ -30,6 +31,22 @@ bool IsTimeStamp(const std::string& s) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr bool IsPlayerFileExtension(std::string_view extension) {
+    for (std::string_view known : TProfile::PLAYER_FILE_EXTENSIONS)
+        if (extension == known) return true;
+    return false;
+}
+
+}  // namespace
+
+// The list's files are among the player's, so no name can give one of them to another player.
+static_assert(std::string_view(TSteamAchievementList::EXTENSION) == "achievements" &&
+              IsPlayerFileExtension("achievements") &&
+              IsPlayerFileExtension("achievements-backup") &&
+              IsPlayerFileExtension("achievements-bad"));
 
 TSteamAchievementList::TSteamAchievementList() {
     for (const char* name : NAMES) AddAchievement(name);
@@ -65,8 +82,7 @@ int TSteamAchievementList::SetAchievement(const std::string& name, int a, int, i
     achievement->earned = 1;
     achievement->when = Now ? Now() : LocalTime();
     unsaved = 1;
-    std::printf("Achievement: %s\n", name.c_str());
-    std::fflush(stdout);
+    unannounced.push_back(name);
     if (a) SaveAchievements();
     if (Earned) Earned(*achievement);
     return 1;
@@ -75,16 +91,24 @@ int TSteamAchievementList::SetAchievement(const std::string& name, int a, int, i
 std::string TSteamAchievementList::FilePath(const std::string& extension) {
     if (!Game || !Game->CurrentProfile) return "";
     return Game->CurrentProfile->FilePath(std::string(EXTENSION) +
-                                          (extension == EXTENSION ? "" : "." + extension));
+                                          (extension == EXTENSION ? "" : "-" + extension));
+}
+
+std::string TSteamAchievementList::LegacyFilePath(const std::string& extension) {
+    if (!Game || !Game->CurrentProfile) return "";
+    return Game->CurrentProfile->FilePath(std::string(EXTENSION) + "." + extension);
 }
 
 void TSteamAchievementList::RemoveFiles(const std::string& profileName) {
     // Only a name that is a plain file name reaches the disk.
     if (!Game || !ProfileNameProblem(profileName).empty()) return;
-    const std::string base = Game->ProfilePath + profileName + "." + EXTENSION;
-    std::error_code ignored;
-    for (const char* suffix : {"", ".backup", ".bad"})
-        std::filesystem::remove(base + suffix, ignored);
+    TProfile::RemovePlayerFiles(profileName);
+    // Earlier versions kept the backup and the damaged copy as "<name>.achievements.backup"
+    // and ".bad": the files of a player named "<name>.achievements", when there is one.
+    const std::string legacy = profileName + "." + EXTENSION;
+    std::error_code ec;
+    if (!std::filesystem::exists(Game->ProfilePath + legacy + ".dat", ec))
+        TProfile::RemovePlayerFiles(legacy);
 }
 
 void TSteamAchievementList::ClearEarned() {
@@ -93,9 +117,20 @@ void TSteamAchievementList::ClearEarned() {
         a.when.clear();
     }
     unsaved = 0;
+    unannounced.clear();
 }
 
 int TSteamAchievementList::SaveAchievements() {
+    const int written = WriteFile();
+    // Said once the list has been written (or its save has failed and will be tried again):
+    // a kill after the line finds the list with it.
+    for (const std::string& name : unannounced) std::printf("Achievement: %s\n", name.c_str());
+    std::fflush(stdout);
+    unannounced.clear();
+    return written;
+}
+
+int TSteamAchievementList::WriteFile() {
     const std::string path = FilePath();
     if (path.empty()) return 0;
     std::ostringstream text;
@@ -109,11 +144,21 @@ int TSteamAchievementList::SaveAchievements() {
     const std::string body = text.str();
     if (!TRetry::Run([&] { return TIniFile::WriteAtomically(path, body) ? 1 : 0; },
                      Game->Ini.RetryDelayMs)) {
+        // Still unsaved: written at the next save of the profile. The player hears of it once,
+        // as of a profile that could not be saved.
         AppendErrorLog("Could not create file '" + path + "'");
+        if (!saveFailureTold && SaveFailed) SaveFailed(path);
+        saveFailureTold = true;
         return 0;
     }
     unsaved = 0;
+    saveFailureTold = false;
     return 1;
+}
+
+int TSteamAchievementList::SavePending() {
+    if (!unsaved) return 1;
+    return SaveAchievements();
 }
 
 std::string TSteamAchievementList::ReadFile(const std::string& path) {
@@ -163,10 +208,13 @@ int TSteamAchievementList::Recover(const std::string& reason) {
                 0, 1);
     std::error_code ec;
     std::filesystem::rename(path, bad, ec);
-    if (std::filesystem::exists(backup, ec) && ReadFile(backup).empty() &&
-        TIniFile::CopyAtomically(backup, path)) {
-        ShowMessage("Loaded backup achievements.", 0, 1);
-        return 0;
+    // An earlier version's backup is only ours when it reads as a list of achievements.
+    for (const std::string& from : {backup, LegacyFilePath("backup")}) {
+        if (std::filesystem::exists(from, ec) && ReadFile(from).empty() &&
+            TIniFile::CopyAtomically(from, path)) {
+            ShowMessage("Loaded backup achievements.", 0, 1);
+            return 0;
+        }
     }
     ClearEarned();
     return 0;

@@ -20,7 +20,7 @@ public:
         "BeatNormal",   "BeatHard", "Perfect10", "Multiplier2x", "Multiplier5x", "ComboFirst",
         "Combo20",      "Combo35",  "Gold5000",  "Gold6000",     "Stars20",      "PurchasedAll",
         "PowerupsUsed", "FanFull",  "Save25000", "VisitLondon",  "Tea"};
-    // The file beside the profile: Name + "." + EXTENSION (and ".backup", ".bad" after it).
+    // The file beside the profile: Name + "." + EXTENSION (and "-backup", "-bad" after it).
     static constexpr const char* EXTENSION = "achievements";
     static constexpr const char* FILE_HEADER = "Rosewick achievements 1";
     // Far beyond any list the game writes: a larger file is not one of ours.
@@ -45,24 +45,33 @@ public:
     int LoadAchievements() override;
     // An unknown name or one already earned changes nothing and returns 0.
     int SetAchievement(const std::string& name, int a, int b, int c) override;
-    // Writes the current player's file (nothing without a player); 1 when written.
+    // Writes the current player's file (nothing without a player); 1 when written. A failure
+    // is logged and told through SaveFailed once until a save succeeds, and the list stays
+    // unsaved for SavePending.
     int SaveAchievements() override;
+    int SavePending() override;
 
     const std::vector<TAchievement>& Achievements() const { return list; }
     const TAchievement* Find(const std::string& name) const;
     // A deleted player's files go with them, so a new player of that name starts afresh.
     static void RemoveFiles(const std::string& profileName);
-    // The current player's file, or "" without one.
+    // The current player's file, or "" without one ("backup", "bad": its copies).
     static std::string FilePath(const std::string& extension = EXTENSION);
+    // Where an earlier version kept the copies ("<name>.achievements.backup").
+    static std::string LegacyFilePath(const std::string& extension);
 
     // Told of each achievement as it is newly earned (the game shows it).
     std::function<void(const TAchievement&)> Earned;
+    // Told, with the file's path, when a save could not be made (once until one is).
+    std::function<void(const std::string&)> SaveFailed;
     // The time stamp for a newly earned one (tests fix it); local time by default.
     std::function<std::string()> Now;
 
 private:
     TAchievement* FindMutable(const std::string& name);
     void ClearEarned();
+    // The list to the current player's file; 1 when written.
+    int WriteFile();
     // Reads path into the list; "" when read, else what is wrong with the file.
     std::string ReadFile(const std::string& path);
     // The damaged file is kept as ".bad"; the backup, when there is one, is read instead.
@@ -70,4 +79,7 @@ private:
 
     std::vector<TAchievement> list;
     int unsaved = 0;
+    bool saveFailureTold = false;
+    // Earned since the last save: each is printed when the list has been written.
+    std::vector<std::string> unannounced;
 };

@@ -10,6 +10,9 @@
 #include "progression/TProgressLinks.h"
 
 int SelectPlayer(const std::string& name) {
+    if (!ProfileNameProblem(name).empty()) return 0;
+    // What the last player earned and could not yet write is theirs: written before the switch.
+    ProgressLinks.Achievements->SavePending();
     if (!SelectProfile(name)) return 0;
     if (Player) Player->ReadProfile(Game->CurrentProfile.get(), 0);
     ProgressLinks.Achievements->LoadAchievements();

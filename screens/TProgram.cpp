@@ -165,6 +165,12 @@ void TProgram::LoadAssets() {
         std::printf("Profile: could not save %s\n", path.c_str());
         toast->ShowNotice("Save Failed Caption", "Save Failed Text");
     };
+    // So is a list of achievements that could not be written: it is tried again at every
+    // save of the profile.
+    achievements->SaveFailed = [this](const std::string& path) {
+        std::printf("Achievements: could not save %s\n", path.c_str());
+        toast->ShowNotice("Save Failed Caption", "Save Failed Text");
+    };
     title = std::make_unique<TTitleScreen>();
     map = std::make_unique<TMapScreen>();
     title->PlayScreen = game.get();

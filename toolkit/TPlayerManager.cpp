@@ -162,11 +162,8 @@ void TPlayerManager::DeleteProfile() {
     if (name.empty() || !Game) return;
     int row = ListBox.Selected;
     if (DeleteProfileUserFunction) DeleteProfileUserFunction(name);
-    // Only a name the list could hold reaches the disk.
-    if (ProfileNameProblem(name).empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(Game->ProfilePath + name + ".dat", ignored);
-    }
+    // All of the player's files: the dialog promises they will be forgotten.
+    TProfile::RemovePlayerFiles(name);
     FillList();
     ListBox.Select(std::min(row, static_cast<int>(ListBox.Items.size()) - 1));
 }
@@ -220,6 +217,10 @@ void TPlayerManager::AcceptNewName(const std::string& typed) {
     std::string name = typed;
     if (UpperFirstChar && !name.empty() && std::islower(static_cast<unsigned char>(name[0])))
         name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    // A new player inherits nothing an earlier one of that name left behind.
+    std::error_code ec;
+    if (!std::filesystem::exists(Game ? Game->ProfilePath + name + ".dat" : "", ec))
+        TProfile::RemovePlayerFiles(name);
     if (CreateProfileFunc) CreateProfileFunc(name);
     FillList();
     HighlightCurrentPlayer();

@@ -30,6 +30,7 @@ public:
         return 0;
     }
     int SaveAchievements() override { return 0; }
+    int SavePending() override { return 1; }
     int LoadAchievements() override { return 0; }
 
 private:

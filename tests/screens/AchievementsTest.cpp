@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "cards/TCardLinks.h"
+#include "framework/AssetBanks.h"
 #include "framework/ProfileSelection.h"
 #include "framework/TProfile.h"
 #include "progression/ShopItem.h"
@@ -295,6 +298,87 @@ TEST_F(AchievementsTest, ADamagedFileLosesNeitherTheProfileNorTheGame) {
         EXPECT_EQ(list->GetAchievement("Stars20"), 1);
         fs::remove(TSteamAchievementList::FilePath("bad"));
     }
+}
+
+// No name gives a file that another player's file uses, however the names are chosen.
+TEST_F(AchievementsTest, NoTwoPlayersNamesShareAFile) {
+    const std::vector<std::string> names = {"X",
+                                            "X.achievements",
+                                            "X.achievements-backup",
+                                            "X.dat",
+                                            "X.backup",
+                                            "X.bad",
+                                            "X.achievements.backup",
+                                            "X-backup",
+                                            "x.ACHIEVEMENTS"};
+    std::map<std::string, std::string> owner;
+    for (const std::string& name : names)
+        for (const char* extension : TProfile::PLAYER_FILE_EXTENSIONS) {
+            const std::string key = AssetKey(name + "." + extension);
+            // Names differing only in letter case are one player (refused when made).
+            auto [at, fresh] = owner.emplace(key, AssetKey(name));
+            EXPECT_TRUE(fresh || at->second == AssetKey(name))
+                << name << "." << extension << " is also " << at->second << "'s";
+        }
+}
+
+// A player named after another's achievements ("Tester.achievements") keeps their own
+// backup: the other's achievement saves never write over it, and a damaged profile falls
+// back to the player's own progress.
+TEST_F(AchievementsTest, APlayerNamedAfterAnothersFilesKeepsTheirOwnBackup) {
+    GraphicsOpen = 0;
+    Game->ProfileName = "Tester.achievements";
+    LoadCurrentProfile();
+    Game->CurrentProfile->CurrentLevel = 9;
+    Game->CurrentProfile->Save();
+    Game->CurrentProfile->Backup();
+    const std::string backup = Game->CurrentProfile->FilePath("backup");
+    const std::string saved = testsupport::ReadFile(backup);
+
+    Game->ProfileName = "Tester";
+    LoadCurrentProfile();
+    list->LoadAchievements();
+    list->UnlockAchievement("Tea");
+    list->UnlockAchievement("FanFull");
+    list->UnlockAchievement("Stars20");
+    ASSERT_TRUE(fs::exists(TSteamAchievementList::FilePath("backup")));
+    EXPECT_EQ(testsupport::ReadFile(backup), saved);
+
+    Game->ProfileName = "Tester.achievements";
+    LoadCurrentProfile();
+    testsupport::WriteFile(Game->CurrentProfile->FilePath(), "damaged");
+    EXPECT_EQ(Game->CurrentProfile->Load(), 1);
+    EXPECT_EQ(Game->CurrentProfile->CurrentLevel, 9);
+}
+
+// An achievement earned while its file cannot be written is written by the next save of the
+// profile; the player is told once, as for the profile.
+TEST_F(AchievementsTest, AnAchievementWhoseSaveFailedIsWrittenAtTheNextSave) {
+    std::vector<std::string> told;
+    list->SaveFailed = [&](const std::string& path) { told.push_back(path); };
+    const std::string path = TSteamAchievementList::FilePath();
+    const std::string blocker = path + ".tmp";
+    fs::create_directory(blocker);  // nothing can be written beside the file
+    EXPECT_EQ(list->UnlockAchievement("PurchasedAll"), 1);
+    EXPECT_EQ(list->UnlockAchievement("Tea"), 1);
+    EXPECT_EQ(told, std::vector<std::string>{path});
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_NE(ErrorLog().find("Could not create file '" + path + "'"), std::string::npos);
+    Game->CurrentProfile->Save();
+    EXPECT_FALSE(fs::exists(path)) << "still full";
+
+    fs::remove(blocker);
+    Game->CurrentProfile->Save();
+    TSteamAchievementList restarted;
+    restarted.LoadAchievements();
+    EXPECT_EQ(restarted.GetAchievement("PurchasedAll"), 1);
+    EXPECT_EQ(restarted.GetAchievement("Tea"), 1);
+    EXPECT_EQ(told.size(), 1u);
+
+    // Told again once it fails again after a save that worked.
+    fs::create_directory(blocker);
+    list->UnlockAchievement("Stars20");
+    EXPECT_EQ(told.size(), 2u);
 }
 
 TEST_F(AchievementsTest, DeletingAPlayerTakesTheirAchievements) {

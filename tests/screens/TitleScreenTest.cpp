@@ -392,6 +392,29 @@ TEST_F(PlayerManagerTest, RemovingTheCurrentPlayerThenCancellingChoosesTheFirstL
     EXPECT_EQ(title.Welcome->Text, GameText.FindString("Welcome") + " Anne");
 }
 
+// The dialog says the player will be forgotten: every file of theirs goes (their backup
+// would otherwise be given to a new player of the name), and no one else's.
+TEST_F(PlayerManagerTest, DeletingAPlayerLeavesNothingOfTheirsAndTakesNothingOfAnyoneElse) {
+    ASSERT_NO_FATAL_FAILURE(MakePlayers({"Bea.achievements", "Bea", "Anne"}));
+    auto file = [](const std::string& name) { return Game->ProfilePath + name; };
+    for (const char* extension : TProfile::PLAYER_FILE_EXTENSIONS)
+        testsupport::WriteFile(file("Bea." + std::string(extension)), "Bea's");
+    // What an earlier version kept as Bea's achievement backup is the other player's backup.
+    testsupport::WriteFile(file("Bea.achievements.backup"), "the other player's backup");
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Manager().ListBox.Select(1);
+    ASSERT_EQ(Manager().ListBox.SelectedItem(), "Bea");
+    ASSERT_NO_FATAL_FAILURE(ClickButton(*Manager().Menu, "Delete"));
+    ASSERT_NO_FATAL_FAILURE(Settle(*Manager().DialogYesNo));
+    Key(KEY_Y);
+    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !Manager().DialogYesNo; }));
+    for (const char* extension : TProfile::PLAYER_FILE_EXTENSIONS)
+        EXPECT_FALSE(fs::exists(file("Bea." + std::string(extension)))) << extension;
+    EXPECT_TRUE(Exists("Anne"));
+    EXPECT_TRUE(Exists("Bea.achievements"));
+    EXPECT_EQ(testsupport::ReadFile(file("Bea.achievements.backup")), "the other player's backup");
+}
+
 TEST_F(PlayerManagerTest, ANewPlayerIsNamedGivenADifficultyAndChosen) {
     ASSERT_NO_FATAL_FAILURE(MakePlayers({"Anne"}));
     Player->Level = 6;
