@@ -274,6 +274,14 @@ void TMapScreen::SetDifficulty(int hard) {
     if (HardCheckBox) HardCheckBox->state = hard;
 }
 
+void TMapScreen::ChooseDifficulty(int hard) {
+    SetDifficulty(hard);
+    // The player's choice is kept at once, not when the map is left.
+    if (Game->CurrentProfile) Game->CurrentProfile->Save();
+    std::printf("Map: difficulty %s\n", hard ? "hard" : "normal");
+    std::fflush(stdout);
+}
+
 void TMapScreen::Close() {
     if (Game->CurrentProfile) Game->CurrentProfile->Save();
     Game->FadeTo(TitleScreen ? TitleScreen : Game->ExitScreen.get());
@@ -311,8 +319,8 @@ void TMapScreen::Logic() {
         return;
     }
     Buttons->Manage(0, 0);
-    if (NormalCheckBox && NormalCheckBox->Logic()) SetDifficulty(NormalCheckBox->state ? 0 : 1);
-    if (HardCheckBox && HardCheckBox->Logic()) SetDifficulty(HardCheckBox->state);
+    if (NormalCheckBox && NormalCheckBox->Logic()) ChooseDifficulty(NormalCheckBox->state ? 0 : 1);
+    if (HardCheckBox && HardCheckBox->Logic()) ChooseDifficulty(HardCheckBox->state);
     EdgeScroll();
     CheckLevelDots();
     if (Zooming()) return;

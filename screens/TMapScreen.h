@@ -88,6 +88,8 @@ public:
     void CalcScrollYMin();
     // The choice of the difficulty boxes (0 Normal, 1 Hard), kept in the saved progress.
     void SetDifficulty(int hard);
+    // The player's click on a difficulty box: set and saved at once.
+    void ChooseDifficulty(int hard);
 
     int MapWidth() const;
     int MapHeight() const;

@@ -87,6 +87,7 @@ std::shared_ptr<TCheckBox> TOptionsScreen::LoadToggle(int row, int state) {
 
 void TOptionsScreen::Start() {
     oldPlainCards = SaveData ? SaveData->plainCards : 0;
+    sliderMoved = false;
     if (Game->LastTScreen && Game->LastTScreen == CreditsScreen) {
         Game->MusicLoad("title.ogg", 1);
         Game->MusicPlay(0, 0, 0);
@@ -126,12 +127,14 @@ void TOptionsScreen::ClickSound() {
     if (click && Game->Channels) ChannelClick = Game->Channels->PlayGameSound(*click);
 }
 
+void TOptionsScreen::SaveProfile() {
+    // Written with the player's own fields, and saved.
+    if (Player) Player->WriteProfile(Game->CurrentProfile.get());
+}
+
 void TOptionsScreen::Close() {
     Game->IniUpdate(1);
-    if (Player && Game->CurrentProfile) {
-        Player->WriteProfile(Game->CurrentProfile.get());
-        Game->CurrentProfile->Save();
-    }
+    SaveProfile();
     Game->FixedRateLogic.Init();
     TScreen* back = Return();
     // Cards of a hand in progress take the new faces at once.
@@ -149,12 +152,22 @@ void TOptionsScreen::Logic() {
         return;
     }
     Buttons->Manage(0, 0);
-    if (MusicSlider->Manage()) Game->MusicSetVolume(MusicSlider->Value, 0);
+    bool profileChanged = false;
+    if (MusicSlider->Manage()) {
+        Game->MusicSetVolume(MusicSlider->Value, 0);
+        sliderMoved = true;
+    }
     if (SoundSlider->Manage()) {
+        sliderMoved = true;
         if (SoundSlider->Value != Game->SoundVolume) {
             Game->SoundSetVolume(SoundSlider->Value, 0);
             ClickSound();
         }
+    }
+    // A volume is kept when its slider is let go, not at every step of the drag.
+    if (sliderMoved && !Game->Mouse.GetMb()) {
+        sliderMoved = false;
+        Game->IniUpdate(0);
     }
     if (FullScreenCheckBox->Logic()) {
         Game->ToggleFullScreen();
@@ -167,16 +180,23 @@ void TOptionsScreen::Logic() {
         Game->ToggleBorderless();
         BorderlessCheckBox->state = Game->BorderlessWindow;
     }
-    if (TipsCheckBox->Logic() && SaveData) SaveData->showTips = TipsCheckBox->state;
+    if (TipsCheckBox->Logic() && SaveData) {
+        SaveData->showTips = TipsCheckBox->state;
+        profileChanged = true;
+    }
     if (CustomCursorCheckBox->Logic()) {
         Game->ToggleCustomMousePointer();
         CustomCursorCheckBox->state = Game->CustomMousePointer;
+        Game->IniUpdate(0);
     }
     if (PlainCardsCheckBox->Logic() && SaveData) {
         SaveData->plainCards = PlainCardsCheckBox->state;
         SampleCard = ImageBank.Find(PlainCardsCheckBox->state ? "1hp" : "1h", 1);
         Say(std::string("plain cards ") + (SaveData->plainCards ? "on" : "off"));
+        profileChanged = true;
     }
+    // Each choice is kept as it is made: the window may close on any screen.
+    if (profileChanged) SaveProfile();
     if (Buttons->Clicked("credits") && CreditsScreen) {
         CreditsScreen->Destination = this;
         Game->FadeTo(CreditsScreen);

@@ -51,6 +51,11 @@ public:
     std::shared_ptr<TCheckBox> LoadToggle(int row, int state);
 
 private:
+    // A volume slider was moved and is not yet saved (it is when let go).
+    bool sliderMoved = false;
+
     void DrawLabel(const std::string& key, float x, float y, int right);
     TScreen* Return() const;
+    // The player's choices into the profile, and the profile to disk.
+    void SaveProfile();
 };

@@ -248,6 +248,8 @@ void TShopScreen::ManagePurchaseDialog() {
     currentIDX = -1;
     Buttons->ClearStates();
     if (answer != 1 || !SaveData || !SaveData->PurchaseItem(item)) return;
+    // Kept at once: the window may close, or the machine stop, before the shop is left.
+    if (Game->CurrentProfile) Game->CurrentProfile->Save();
     Say("bought " + ShopItem::At(item).Name);
     Tutorial.FadeTips();
     // A powerup bought or upgraded starts full.

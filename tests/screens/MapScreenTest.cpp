@@ -161,6 +161,21 @@ TEST_F(MapScreenTest, TheDifficultyBoxesActAsOneChoice) {
     }
 }
 
+// The difficulty chosen is on disk at once, not when the map is left.
+TEST_F(MapScreenTest, AChosenDifficultyIsKeptOnDiskAtOnce) {
+    UsePlayerOnDisk("Chooser");
+    SaveData->timer = 0;
+    Show(1, 1);
+    for (int hard : {1, 0, 1}) {
+        TCheckBox& box = hard ? *map.HardCheckBox : *map.NormalCheckBox;
+        TEventSource::InjectClick(static_cast<int>(box.x + 8), static_cast<int>(box.y + 8));
+        Run(2);
+        ASSERT_EQ(SaveData->timer, hard);
+        ReloadPlayerFromDisk();
+        EXPECT_EQ(SaveData->timer, hard);
+    }
+}
+
 TEST_F(MapScreenTest, EnterPlaysTheChapterAndEscapeGoesBackToTheTitle) {
     Show(3, 4);
     TEventSource::InjectKey(platform::keys::ESCAPE);

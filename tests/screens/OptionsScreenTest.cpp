@@ -86,6 +86,31 @@ TEST_F(OptionsScreenTest, TheTipsBoxSwitchesTheTipsOffAndOn) {
     EXPECT_EQ(SaveData->showTips, 1) << "and on again";
 }
 
+// Each choice is on disk as it is made, before the options are left: the tips and the plain
+// cards in the profile, a volume in the settings once its slider is let go.
+TEST_F(OptionsScreenTest, EachChoiceIsKeptOnDiskAsItIsMade) {
+    UsePlayerOnDisk("Tess");
+    Game->Ini.FileName = dir.File("rosewick");
+    SaveData->showTips = 1;
+    SaveData->plainCards = 0;
+    Open(options);
+    ClickBox(options.TipsCheckBox);
+    ClickBox(options.PlainCardsCheckBox);
+    ReloadPlayerFromDisk();
+    EXPECT_EQ(SaveData->showTips, 0);
+    EXPECT_EQ(SaveData->plainCards, 1);
+
+    auto& slider = *options.MusicSlider;
+    ClickAt(options, slider.x + slider.w * 0.25f, slider.y + slider.h / 2.0f);
+    Game->Mouse.h1 = 0;
+    Game->Mouse.CalcButtonTotals();
+    Step(options);  // let go
+    const int volume = Game->MusicVolume;
+    EXPECT_NE(testsupport::ReadFile(dir.Path() / "rosewick.ini")
+                  .find("\nMUSIC VOLUME=" + std::to_string(volume) + "\n"),
+              std::string::npos);
+}
+
 TEST_F(OptionsScreenTest, LeavingWithPlainCardsChangedRedrawsTheHandsCards) {
     // The faces, decorated and plain, as the loader keeps them.
     for (int v = 1; v <= 13; ++v)

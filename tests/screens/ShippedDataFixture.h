@@ -1,13 +1,19 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "framework/AssetBanks.h"
+#include "framework/ProfileSelection.h"
 #include "framework/TImageBank.h"
+#include "framework/TProfile.h"
 #include "framework/TSoundBank.h"
 #include "platform/AudioDevice.h"
 #include "platform/Channel.h"
+#include "progression/ProgressionModule.h"
+#include "progression/TPlayer.h"
+#include "progression/TProfileBinding.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/TGeneratorBank.h"
@@ -31,7 +37,29 @@ protected:
         Game->ChannelsCreate(16);
         OpenGraphics();
     }
+
+    // A player whose profile is kept on disk, and read, as the game keeps it.
+    void UsePlayerOnDisk(const std::string& name) {
+        Game->ProfilePath = dir.File("profiles") + "/";
+        std::filesystem::create_directories(Game->ProfilePath);
+        Game->Ini.RetryDelayMs = 0;
+        TProfileBinding::Install();
+        Game->ProfileName = name;
+        LoadCurrentProfile();
+        if (Player) Player->ReadProfile(Game->CurrentProfile.get(), 0);
+    }
+    // What a restart finds: nothing kept in memory, the progress read afresh from the disk.
+    static void ReloadPlayerFromDisk() {
+        ResetProgressionModule();
+        LoadCurrentProfile();
+        if (Player) Player->ReadProfile(Game->CurrentProfile.get(), 0);
+    }
     void TearDown() override {
+        ProfileRecordSaveFunction = nullptr;
+        ProfileRecordLoadFunction = nullptr;
+        TProfile::ProfileCreatedHook = nullptr;
+        TProfile::ProfileSavedHook = nullptr;
+        TProfile::ProfileUseBackup = 0;
         Game->Kill();
         ClearGameFonts();
         GeneratorBank.Clear();

@@ -122,6 +122,20 @@ TEST_F(ShopScreenTest, ChapterTwosItemsAreOfferedAndBoughtWithTheGoldThereIs) {
     EXPECT_EQ(SaveData->goldCollected, 200);
 }
 
+// A purchase is on disk as it is made: a window closed, or a machine stopped, before the
+// shop is left gives back neither the gold nor the item.
+TEST_F(ShopScreenTest, APurchaseIsKeptOnDiskAtOnceNotWhenTheShopIsLeft) {
+    UsePlayerOnDisk("Buyer");
+    Show(2, 1000);
+    ASSERT_NO_FATAL_FAILURE(Offer(SHOP_GLOVES1));
+    Key(platform::keys::ENTER);
+    ASSERT_NO_FATAL_FAILURE(WaitClosed(shop.PurchaseDialog));
+    ASSERT_TRUE(SaveData->IsPurchased(SHOP_GLOVES1));
+    ReloadPlayerFromDisk();
+    EXPECT_TRUE(SaveData->IsPurchased(SHOP_GLOVES1));
+    EXPECT_EQ(SaveData->goldCollected, 200);
+}
+
 TEST_F(ShopScreenTest, OneItemOnSaleIsCentredInTheStrip) {
     SaveData->SetShopItemStatus(SHOP_GLOVES1, ShopItem::PURCHASED);
     SaveData->SetShopItemStatus(SHOP_BALLROOM_DRESS, ShopItem::PURCHASED);
