@@ -7,6 +7,7 @@
 
 #include "framework/Globals.h"
 #include "framework/TGame.h"
+#include "toolkit/TBitmapFont.h"
 
 namespace fs = std::filesystem;
 
@@ -78,6 +79,15 @@ void ClearScratch(const std::string& folder) {
     std::error_code ec;
     fs::remove_all(path, ec);
     fs::create_directories(path);
+}
+
+std::shared_ptr<TBitmapFont> VariedFont() {
+    auto font = std::make_shared<TBitmapFont>();
+    for (int c = 1; c < TBitmapFont::DIRECT_SLOTS; ++c) {
+        font->xAdvance[static_cast<size_t>(c)] = 6 + c % 9;
+        font->height[static_cast<size_t>(c)] = 20;
+    }
+    return font;
 }
 
 }  // namespace fuzz

@@ -15,7 +15,6 @@
 #include "progression/ProgressionModule.h"
 #include "progression/TStoryMode.h"
 #include "toolkit/GameFonts.h"
-#include "toolkit/TBitmapFont.h"
 #include "toolkit/ToolkitText.h"
 
 namespace {
@@ -35,16 +34,6 @@ void WritePortraits() {
     for (const char* name : CAST) portrait.SavePng(folder + name + ".png", 1, false, error);
 }
 
-// Glyphs of varied widths, so the bubbles wrap as with a real font.
-std::shared_ptr<TBitmapFont> Font() {
-    auto font = std::make_shared<TBitmapFont>();
-    for (int c = 1; c < TBitmapFont::DIRECT_SLOTS; ++c) {
-        font->xAdvance[static_cast<size_t>(c)] = 6 + c % 9;
-        font->height[static_cast<size_t>(c)] = 20;
-    }
-    return font;
-}
-
 bool SceneRunning() {
     return StoryMode.Playing() || StoryMode.FadingIn() || StoryMode.FadingOut();
 }
@@ -60,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ToolkitTextExists = [](const std::string& key) { return key.rfind("Name ", 0) == 0; };
     ToolkitTextLookup = [](const std::string& key) { return key.substr(5); };
     ClearGameFonts();
-    AddGameFont("storyfont", Font());
+    AddGameFont("storyfont", fuzz::VariedFont());
     fuzz::WriteScratch("text/story.txt", data, size);
     fuzz::Run([] {
         StoryMode.Load();
