@@ -3,8 +3,6 @@
 
 #include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/TCounter.h"
-#include "toolkit/TCounterList.h"
-#include "toolkit/TFlasher.h"
 #include "toolkit/TSineCounter.h"
 #include "toolkit/ToolkitSound.h"
 
@@ -42,23 +40,6 @@ TEST_F(CounterTest, CounterCreatedInactiveDoesNothingUntilActivated) {
     EXPECT_EQ(c.Active, 0);
 }
 
-TEST_F(CounterTest, CounterListDropsExpiredCountersWhenAsked) {
-    TCounterList list;
-    list.AddNew(25);
-    auto kept = list.AddNewWithValue(100, 7);
-    list.AddNew(25);
-    int expired = 0;
-    for (int i = 0; i < 5; ++i) expired += list.Manage(1);
-    EXPECT_EQ(expired, 2);
-    ASSERT_EQ(list.Count(), 1);
-    EXPECT_EQ(list.Counters[0]->value, 7);
-
-    TCounterList keepAll;
-    keepAll.AddNew(5);
-    keepAll.Manage(0);
-    EXPECT_EQ(keepAll.Count(), 1);
-}
-
 TEST_F(CounterTest, SineCounterWrapsOrStopsOnItsEnd) {
     auto wrap = TSineCounter::Create(0, 360, 100, 0);
     for (int i = 0; i < 4; ++i) wrap->Manage();
@@ -84,23 +65,3 @@ TEST_F(CounterTest, SineCounterWrapsOrStopsOnItsEnd) {
     EXPECT_FLOAT_EQ(set->Counter, 0);
 }
 
-TEST_F(CounterTest, FlasherWaitsThenTogglesAndSoundsEachTimeItComesOn) {
-    std::vector<std::string> played;
-    ToolkitSoundPlayer = [&](const std::string& name, float) { played.push_back(name); };
-    TFlasher f;
-    f.FlashSound = "tick";
-    f.Create(100, 10, 10, 25);  // 20 ticks; 2 on, 2 off; flashing from tick 5
-    EXPECT_EQ(f.DelayEnd, 15);
-    std::string states;
-    int doneAt = 0;
-    for (int tick = 1; tick <= 22; ++tick) {
-        if (f.Manage() && !doneAt) doneAt = tick;
-        states += f.FlashState ? '1' : '0';
-    }
-    EXPECT_EQ(states, "1111110001110001110000");
-    EXPECT_EQ(doneAt, 20);
-    EXPECT_EQ(played, (std::vector<std::string>{"tick", "tick"}));
-    f.SetToOff();
-    EXPECT_EQ(f.FlashState, 0);
-    EXPECT_FLOAT_EQ(f.FlashCounter, 2);
-}

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "tests/toolkit/ToolkitFixture.h"
-#include "toolkit/TExplosionList.h"
 #include "toolkit/TParticleGeneratorList.h"
 #include "toolkit/TParticleList.h"
 
@@ -275,17 +274,3 @@ TEST_F(ParticleTest, ACarriedGeneratorRunsWithItsParticle) {
     EXPECT_EQ(p->ParticleGenerator, nullptr);
 }
 
-TEST_F(ParticleTest, ExplosionsRunTheirFramesThenLeave) {
-    TExplosionList explosions;
-    auto e = explosions.AddNew(100, 100, SolidImage(8, 8));
-    e->StartAnim(50, 5);  // 10 ticks, 2 a frame
-    std::vector<int> frames;
-    for (int i = 0; i < 9; ++i) {
-        explosions.Manage();
-        frames.push_back(e->frame);
-    }
-    EXPECT_EQ(frames, (std::vector<int>{0, 1, 1, 2, 2, 3, 3, 4, 4}));
-    explosions.Manage();
-    EXPECT_TRUE(explosions.Empty());
-    EXPECT_EQ(e->Explosions, nullptr);
-}

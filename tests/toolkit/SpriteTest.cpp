@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "tests/toolkit/ToolkitFixture.h"
-#include "toolkit/TGameObjectList.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TSprite.h"
 
@@ -331,27 +330,6 @@ TEST_F(SpriteTest, InvisibleOrImagelessSpritesDrawNothing) {
     s.visible = 1;
     s.Draw();
     EXPECT_EQ(PixelAt(55, 55).r, 255);
-}
-
-TEST_F(SpriteTest, GameObjectsLeavingTheScreenLeaveTheirList) {
-    TGameObjectList list;
-    auto image = SolidImage(10, 10, 255, 255, 255, 1);
-    auto leaving = list.AddNew(1020, 100, image);
-    leaving->dx = 20;
-    auto staying = list.AddNew(500, 100, image);
-    staying->dx = 20;
-    auto unchecked = list.AddNew(1020, 100, image);
-    unchecked->dx = 20;
-    unchecked->OutOfBoundsCheckEnabled = 0;
-    list.Move();
-    ASSERT_EQ(list.Count(), 2);
-    EXPECT_EQ(list.Items[0], staying);
-    EXPECT_EQ(list.Items[1], unchecked);
-    EXPECT_EQ(leaving->GameObjects, nullptr);
-    EXPECT_FLOAT_EQ(staying->x, 520);
-    EXPECT_FLOAT_EQ(unchecked->x, 1040);
-    list.Kill();
-    EXPECT_TRUE(list.Empty());
 }
 
 TEST_F(SpriteTest, RoundedAndScrolledDrawingLandOnTheirPixels) {

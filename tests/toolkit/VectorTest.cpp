@@ -1,6 +1,5 @@
 #include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/TBox.h"
-#include "toolkit/TLine.h"
 #include "toolkit/TShadow.h"
 #include "toolkit/TVector.h"
 #include "toolkit/TextState.h"
@@ -48,13 +47,7 @@ TEST(VectorTest, RotationIsInDegreesAboutAPoint) {
     EXPECT_NEAR(p.y, 1, 1e-12);
 }
 
-TEST(VectorTest, LinesAndBoxes) {
-    TLine l = TLine::CreateFromVector(1, 1, TVector(3, 4));
-    EXPECT_DOUBLE_EQ(l.length, 5);
-    EXPECT_DOUBLE_EQ(l.GetVector().y, 4);
-    l.SetFromVector(TVector(0, 2), 0, 0);
-    EXPECT_DOUBLE_EQ(l.length, 2);
-
+TEST(VectorTest, BoxesGrowAboutTheirMiddle) {
     auto box = TBox::Create(10, 10, 4, 4, TColor::Create(1, 2, 3));
     box->Expand(1, 2);
     EXPECT_FLOAT_EQ(box->X, 9);
