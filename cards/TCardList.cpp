@@ -1,13 +1,13 @@
 #include "cards/TCardList.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "cards/ShopItemID.h"
 #include "cards/TCardLinks.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -332,7 +332,7 @@ void TCardList::FlipUpRandomCards() {
             candidates.push_back(c);
     }
     int count = (percent * static_cast<int>(candidates.size()) + 50) / 100;
-    std::cout << "flipped " << count << " cards" << std::endl;
+    Say("flipped " + std::to_string(count) + " cards");
     for (int i = 0; i < count && !candidates.empty(); ++i) {
         int index = RulesRandom.Rand(0, static_cast<int>(candidates.size()) - 1);
         auto c = candidates[static_cast<size_t>(index)];

@@ -1,8 +1,7 @@
 #include "cards/THandSetup.h"
 
-#include <iostream>
-
 #include "cards/TLevel.h"
+#include "framework/Diagnostics.h"
 #include "framework/Messages.h"
 
 namespace {
@@ -18,16 +17,16 @@ bool THandSetup::IsFixedHand(int c, int h) {
 std::string THandSetup::CheckDeal(TLevel& level, int c, int h) {
     for (const auto& card : level.cardList->cards)
         if ((card->wildcard || card->specialType == TCard::SPECIAL_EVENT) && card->bow) {
-            std::cout << "Invalid bow card detected. Reloading." << std::endl;
+            Say("Invalid bow card detected. Reloading.");
             return "bow";
         }
     if (!level.RegalLocksAreBeatable(1)) {
-        std::cout << "Regal locks not beatable. Reloading." << std::endl;
+        Say("Regal locks not beatable. Reloading.");
         return "regal";
     }
     const TCard* top = level.topFoundationCard.get();
     if (c == 1 && h == 1 && level.CountValidPlays() <= 1) {
-        std::cout << "No valid plays on tutorial level. Reloading." << std::endl;
+        Say("No valid plays on tutorial level. Reloading.");
         return "tutorial";
     }
     if (c == 3 && h == 3) {
@@ -66,9 +65,9 @@ int THandSetup::Deal(TLevel& level, int c, int h) {
         refused = CheckDeal(level, c, h);
         if (refused.empty()) break;
     }
-    std::cout << "LEVEL CREATION ATTEMPTS=" << attempts << std::endl;
+    Say("LEVEL CREATION ATTEMPTS=" + std::to_string(attempts));
     level.cardList->UnblockAllTopCards();
     int gold = level.cardList->ApplyGoldToStacks();
-    std::cout << "Gold Total," << c << "," << h << "," << gold << std::endl;
+    Say("Gold Total," + std::to_string(c) + "," + std::to_string(h) + "," + std::to_string(gold));
     return attempts;
 }

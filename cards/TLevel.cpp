@@ -11,6 +11,7 @@
 #include "cards/TCardLinks.h"
 #include "cards/THandRules.h"
 #include "cards/TPlayState.h"
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Messages.h"
 #include "framework/TGame.h"
@@ -160,7 +161,7 @@ std::shared_ptr<TCardList> TLevel::GetValidPlaysList() const {
 
 int TLevel::CountValidPlays() const {
     int n = GetValidPlaysList()->Count();
-    std::cout << "Valid plays=" << n << std::endl;
+    Say("Valid plays=" + std::to_string(n));
     return n;
 }
 
@@ -270,15 +271,15 @@ std::vector<TLevel::CardPtr> TLevel::BuildPack(int c, int h) {
             w = CardLinks.Progress->IsPurchased(SHOP_FAN3)   ? 6000
                 : CardLinks.Progress->IsPurchased(SHOP_FAN2) ? 4800
                                                              : 4000;
-        std::cout << "Wildcard Chance=" << w << std::endl;
+        Say("Wildcard Chance=" + std::to_string(w));
         int r = RulesRandom.Rand(0, 10000);
         if (r <= 1000 && g > 1) {
-            std::cout << "Created 2 Wildcards" << std::endl;
+            Say("Created 2 Wildcards");
             for (int i = 0; i < 2; ++i)
                 pack.push_back(TCard::CreateWildCard(RulesRandom.Rand(1, 13)));
             g -= 2;
         } else if (r <= w) {
-            std::cout << "Created 1 Wildcard" << std::endl;
+            Say("Created 1 Wildcard");
             pack.push_back(TCard::CreateWildCard(RulesRandom.Rand(1, 13)));
             g -= 1;
         }
@@ -287,13 +288,13 @@ std::vector<TLevel::CardPtr> TLevel::BuildPack(int c, int h) {
             int joker =
                 CardLinks.Progress->IsPurchased(SHOP_TRAY) ? TRAY_JOKER_CHANCE : JOKER_CHANCE;
             if (r < joker) {
-                std::cout << "Created 1 Joker" << std::endl;
+                Say("Created 1 Joker");
                 pack.push_back(TCard::CreateWildCard(0));
             }
         }
     }
     // Event cards come only from the layouts; the chance is kept in the log for reference.
-    if (c > 3 || (c == 3 && h >= 2)) std::cout << "Event Card Chance=-1" << std::endl;
+    if (c > 3 || (c == 3 && h >= 2)) Say("Event Card Chance=-1");
     return pack;
 }
 
@@ -679,6 +680,6 @@ bool TLevel::RegalLocksAreBeatable(int verbose) {
         table.push_back(r);
     }
     THandRules::Log log;
-    if (verbose) log = [](const std::string& line) { std::cout << line << std::endl; };
+    if (verbose) log = [](const std::string& line) { Say(line); };
     return THandRules::LockCountersBeatable(table, log);
 }

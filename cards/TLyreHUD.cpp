@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <vector>
 
 #include "cards/ShopItemID.h"
@@ -11,6 +10,7 @@
 #include "cards/TCardList.h"
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TRandom.h"
@@ -156,19 +156,19 @@ int TLyreHUD::Randomize() {
     bool accepted = false;
     while (!accepted && attempts < MAX_SHUFFLE_ATTEMPTS) {
         attempts++;
-        std::cout << "***Shuffle Attempt " << attempts << std::endl;
+        Say("***Shuffle Attempt " + std::to_string(attempts));
         RandomizeCore();
         bool badBow = std::any_of(
             spinnable->cards.begin(), spinnable->cards.end(), [](const TLevel::CardPtr& c) {
                 return c->bow && (c->wildcard || c->specialType == TCard::SPECIAL_EVENT);
             });
         if (badBow) {
-            std::cout << "Re-randomizing A" << std::endl;
+            Say("Re-randomizing A");
             continue;
         }
         for (const auto& c : CurrentLevel->cardList->cards) c->testLockCounter = c->lockCounter;
         if (!CurrentLevel->RegalLocksAreBeatable(0)) {
-            std::cout << "Re-randomizing B." << std::endl;
+            Say("Re-randomizing B.");
             continue;
         }
         accepted = true;

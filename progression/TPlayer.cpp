@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
 
 #include "cards/ShopItemID.h"
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TProfile.h"
@@ -52,7 +52,7 @@ TPlayer::TPlayer() {
 }
 
 void TPlayer::InitNewLevelStats() {
-    std::cout << "INIT NEW LEVEL STATS" << std::endl;
+    Say("INIT NEW LEVEL STATS");
     DeathCounter = 0;
     Alive = 1;
     LastTimeTaken = 9999;

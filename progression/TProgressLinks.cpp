@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "framework/Diagnostics.h"
+
 namespace {
 
 class TNoPlayEvents final : public TPlayEventsLink {
@@ -17,8 +19,7 @@ class TLoggedAchievements final : public TAchievementsLink {
 public:
     int GetAchievement(const std::string&) override { return 0; }
     int SetAchievement(const std::string& name, int, int, int) override {
-        std::printf("Achievement: %s\n", name.c_str());
-        std::fflush(stdout);
+        Say("Achievement", name);
         return 0;
     }
     int SaveAchievements() override { return 0; }

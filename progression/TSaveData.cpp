@@ -10,6 +10,7 @@
 #include "cards/TCard.h"
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
+#include "framework/Diagnostics.h"
 #include "framework/Messages.h"
 #include "progression/ShopItem.h"
 #include "progression/TGameState.h"
@@ -110,7 +111,7 @@ TSaveData::TSaveData() {
 }
 
 void TSaveData::Init() {
-    std::cout << "Init Data" << std::endl;
+    Say("Init Data");
     gaugeLevel = 0;
     showTips = 1;
     timer = timedMode;
@@ -257,7 +258,7 @@ int TSaveData::Load(std::istream& in) {
 }
 
 void TSaveData::BackupChapterStats() {
-    std::cout << "BACKUP CHAPTER STATS" << std::endl;
+    Say("BACKUP CHAPTER STATS");
     backupChapterGold = chapterGold;
     backupChapterStoryItemFound = chapterStoryItemFound;
     backupChapterMaxCombo = chapterMaxCombo;
@@ -265,7 +266,7 @@ void TSaveData::BackupChapterStats() {
 }
 
 void TSaveData::ClearChapterStats(int applyShopBonus) {
-    std::cout << "CLEAR CHAPTER STATS" << std::endl;
+    Say("CLEAR CHAPTER STATS");
     chapterPerfects.fill(0);
     chapterStars.fill(0);
     chapterGold = 0;
@@ -291,7 +292,7 @@ void TSaveData::ClearHandStats() {
 }
 
 void TSaveData::RevertChapterStats(int h) {
-    std::cout << "Reverting Chapter Stats" << std::endl;
+    Say("Reverting Chapter Stats");
     chapterGold = backupChapterGold;
     chapterStoryItemFound = backupChapterStoryItemFound;
     chapterMaxCombo = backupChapterMaxCombo;
@@ -406,9 +407,9 @@ int TSaveData::GetFanSlot(int value) const {
 
 int TSaveData::InsertWildcard(TCard& card) {
     int slot = card.fanSlot;
-    std::cout << "insert slot " << slot << std::endl;
+    Say("insert slot " + std::to_string(slot));
     if (CountEmptyFanSlots() == 0 || slot < 0 || slot >= MAX_WILDCARD_SLOTS) {
-        std::cout << "insert aborted" << std::endl;
+        Say("insert aborted");
         return 0;
     }
     for (int i = MAX_WILDCARD_SLOTS - 2; i >= slot; --i) {
@@ -421,7 +422,7 @@ int TSaveData::InsertWildcard(TCard& card) {
 }
 
 void TSaveData::RemoveWildcard(int slot) {
-    std::cout << "remove slot " << slot << std::endl;
+    Say("remove slot " + std::to_string(slot));
     if (slot < 0 || slot >= MAX_WILDCARD_SLOTS) return;
     for (int i = slot; i < MAX_WILDCARD_SLOTS - 1; ++i) {
         wildcards[static_cast<size_t>(i)] = wildcards[static_cast<size_t>(i + 1)];
@@ -432,7 +433,7 @@ void TSaveData::RemoveWildcard(int slot) {
 
 void TSaveData::PrintWildcardSlots() const {
     for (int i = 0; i < MAX_WILDCARD_SLOTS; ++i)
-        std::cout << "w" << i << "=" << wildcards[static_cast<size_t>(i)] << std::endl;
+        Say("w" + std::to_string(i) + "=" + std::to_string(wildcards[static_cast<size_t>(i)]));
 }
 
 // --- Shop and gold ----------------------------------------------------------------------

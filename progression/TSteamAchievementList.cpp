@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "framework/Diagnostics.h"
 #include "framework/Messages.h"
 #include "framework/ProfileSelection.h"
 #include "framework/TDateTime.h"
@@ -124,8 +125,7 @@ int TSteamAchievementList::SaveAchievements() {
     const int written = WriteFile();
     // Said once the list has been written (or its save has failed and will be tried again):
     // a kill after the line finds the list with it.
-    for (const std::string& name : unannounced) std::printf("Achievement: %s\n", name.c_str());
-    std::fflush(stdout);
+    for (const std::string& name : unannounced) Say("Achievement", name);
     unannounced.clear();
     return written;
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/Messages.h"
@@ -75,11 +76,6 @@ const Offset CHARACTER_OFFSETS[] = {
 
 }  // namespace
 
-void TStoryMode::Log(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
 int TStoryMode::CharacterOffsetX(const std::string& name) {
     for (const auto& o : CHARACTER_OFFSETS)
         if (name == o.name) return o.x;
@@ -122,7 +118,7 @@ void TStoryMode::Load() {
 void TStoryMode::Problem(const std::string& file, int line, const std::string& what) {
     const std::string where = line > 0 ? file + ", line " + std::to_string(line) : file;
     const std::string text = "Story file " + where + ": " + what;
-    Log(text);
+    Say(text);
     AppendErrorLog(text);
     problems.push_back(text);
 }
@@ -328,7 +324,7 @@ void TStoryMode::Show(int ch, int start) {
         SkipButton->ClearClick();
         SkipButton->ClearMouseOver();
     }
-    Log("Story: chapter " + std::to_string(ch) + (start ? " opening" : " closing") + " scene");
+    Say("Story: chapter " + std::to_string(ch) + (start ? " opening" : " closing") + " scene");
 }
 
 void TStoryMode::Hide(int fast) {
@@ -346,7 +342,7 @@ void TStoryMode::Hide(int fast) {
     }
     FlushKeyboard();
     if (Game) Game->Mouse.ClearMouseHit();
-    Log(std::string("Story: scene ") + (fast ? "skipped" : "ended"));
+    Say(std::string("Story: scene ") + (fast ? "skipped" : "ended"));
 }
 
 float TStoryMode::SceneAlpha() const {
@@ -411,7 +407,7 @@ void TStoryMode::Manage() {
         state = PLAYING;
         if (SkipButton) SkipButton->Disabled = 0;
         if (!InitCharacters()) {
-            Log("Story file doesn't contain any commands for Chapter " + std::to_string(chapter) +
+            Say("Story file doesn't contain any commands for Chapter " + std::to_string(chapter) +
                 " start=" + std::to_string(chapterStart));
             Hide(0);
             return;
@@ -475,7 +471,7 @@ void TStoryMode::RunCommands() {
             ShowText();
             return;
         } else {
-            Log("Story: a line in chapter " + std::to_string(chapter) +
+            Say("Story: a line in chapter " + std::to_string(chapter) +
                 " has nobody on its side to say it");
         }
         if (!GetNextCommand()) {
@@ -496,7 +492,7 @@ std::shared_ptr<TGameImage> TStoryMode::Portrait(const std::string& name) {
     std::string path = PortraitFolder.empty() ? (Game ? Game->ImagePath : std::string()) + file
                                               : PortraitFolder + name + ".png";
     auto image = TGameImage::CreateIfPresent(path, -1, 1);
-    if (!image) Log("Story: no portrait " + file);
+    if (!image) Say("Story: no portrait " + file);
     portraits[name] = image;
     return image;
 }
@@ -574,7 +570,7 @@ void TStoryMode::ShowText() {
     speaker->nameLabel = name;
     speaker->ShowBubble(bubble, Game ? Game->CalcAnimLength(DIALOG_FADE) : DIALOG_FADE / 5.0f);
     waitingForClick = 1;
-    Log("Story: " + speaker->characterName + ": " + currentCommand.text);
+    Say("Story: " + speaker->characterName + ": " + currentCommand.text);
 }
 
 void TStoryMode::HideText() {

@@ -119,7 +119,6 @@ private:
     std::shared_ptr<TGameImage> Portrait(const std::string& name);
     void RunCommands();
     void EndFade();
-    static void Log(const std::string& line);
 };
 
 extern TStoryMode StoryMode;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/Diagnostics.h"
 #include "framework/ProfileSelection.h"
 #include "framework/TGame.h"
 #include "framework/TProfile.h"
@@ -24,7 +25,7 @@ int SelectStartingPlayer() {
     // A name from the settings is a file name: one that could lead outside the profiles
     // folder is dropped rather than used.
     if (!name.empty() && !ProfileNameProblem(name).empty()) {
-        std::printf("Profile Name in the settings refused: not a safe file name\n");
+        Say("Profile Name in the settings refused: not a safe file name");
         name.clear();
     }
     if (name.empty() || !platform::PathResolver::Exists(Game->ProfilePath + name + ".dat")) {

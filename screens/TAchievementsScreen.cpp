@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -17,11 +18,6 @@
 namespace {
 const TColor INK{74, 27, 12};
 const TColor FADED{150, 128, 110};
-
-void Say(const std::string& what) {
-    std::printf("Achievements: %s\n", what.c_str());
-    std::fflush(stdout);
-}
 
 // text drawn at (x, y) no wider than width, shrunk when it would be.
 void DrawFitted(TBitmapFont& font, const std::string& text, float x, float y, float scale,
@@ -57,8 +53,8 @@ void TAchievementsScreen::Start() {
     int earned = 0;
     if (List)
         for (const auto& a : List->Achievements()) earned += a.earned;
-    Say("opened, " + std::to_string(earned) + " of " +
-        std::to_string(TSteamAchievementList::COUNT) + " earned");
+    Say("Achievements", "opened, " + std::to_string(earned) + " of " +
+                            std::to_string(TSteamAchievementList::COUNT) + " earned");
     Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
 }
 
@@ -74,7 +70,7 @@ int TAchievementsScreen::SetEscDestination() {
 }
 
 void TAchievementsScreen::Close() {
-    Say("closed");
+    Say("Achievements", "closed");
     if (DefaultReturn) Game->FadeTo(DefaultReturn);
 }
 

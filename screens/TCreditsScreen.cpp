@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -16,10 +17,6 @@ namespace {
 const TColor HEADER_COLOUR{240, 240, 240, 1.0f};
 const TColor BODY_COLOUR{248, 194, 99, 1.0f};
 
-void Say(const std::string& what) {
-    std::printf("Credits: %s\n", what.c_str());
-    std::fflush(stdout);
-}
 }  // namespace
 
 void TCreditsScreen::Load() {
@@ -44,7 +41,7 @@ void TCreditsScreen::Start() {
     TScreen::Start();
     if (ownMusic) Game->MusicPlay(0, 0, 0);
     Game->IgnoreEscapeKey = 1;
-    Say("opened");
+    Say("Credits", "opened");
     Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
 }
 
@@ -66,7 +63,7 @@ int TCreditsScreen::SetEscDestination() {
 void TCreditsScreen::Close() {
     TScreen* back = Return();
     Destination = nullptr;
-    Say(std::string("closed for ") + (back ? back->name : "none"));
+    Say("Credits", std::string("closed for ") + (back ? back->name : "none"));
     if (back) Game->FadeTo(back);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "screens/TGalleryScreen.h"
@@ -16,8 +17,7 @@ TDemoScreen::TDemoScreen(const std::string& screenName, int r, int g, int b)
 void TDemoScreen::Start() {
     if (Gallery) GalleryButton = TGalleryScreen::MakeButton("Gallery Open", 834, 26);
     TScreen::Start();
-    std::printf("Screen started: %s\n", name.c_str());
-    std::fflush(stdout);
+    Say("Screen started", name);
     Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
 }
 
@@ -35,14 +35,12 @@ void TDemoScreen::Logic() {
     // The button takes its own click before the rest of the screen sees one.
     if (GalleryButton && GalleryButton->Manage()) {
         GalleryButton->ClearClick();
-        std::printf("Gallery button clicked\n");
-        std::fflush(stdout);
+        Say("Gallery button clicked");
         Gallery->BackTo = this;
         Game->FadeTo(Gallery, 0, 1);
     } else if (Game->Mouse.GetLeftClick()) {
         // Where the click landed in the game's own 1024x768 units.
-        std::printf("Click at %d,%d\n", Game->Mouse.x, Game->Mouse.y);
-        std::fflush(stdout);
+        Say("Click at " + std::to_string(Game->Mouse.x) + "," + std::to_string(Game->Mouse.y));
         if (Partner) Game->FadeTo(Partner, 0, 1);
     }
 }

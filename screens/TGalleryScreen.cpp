@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -19,11 +20,6 @@ namespace {
 const TColor GOLD{232, 200, 122};
 const TColor IVORY{246, 238, 220};
 const TColor ROSE{236, 150, 160};
-
-void Say(const std::string& line) {
-    std::printf("Gallery: %s\n", line.c_str());
-    std::fflush(stdout);
-}
 
 std::shared_ptr<TLabel> MakeLabel(const std::string& text, float x, float y, const char* font,
                                   const TColor& colour, int alignment = 0, int wrap = 0) {
@@ -158,7 +154,7 @@ void TGalleryScreen::Start() {
     Dialog.reset();
     Effects.Kill();
     TScreen::Start();
-    Say("started");
+    Say("Gallery", "started");
     Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
 }
 
@@ -179,7 +175,7 @@ void TGalleryScreen::Kill() {
 }
 
 int TGalleryScreen::SetEscDestination() {
-    Say("back");
+    Say("Gallery", "back");
     Game->DestinationTScreen = BackTo ? BackTo : Game->ExitScreen.get();
     return 0;
 }
@@ -187,7 +183,7 @@ int TGalleryScreen::SetEscDestination() {
 void TGalleryScreen::Ask() {
     if (Dialog) return;
     Dialog = CreateConfirmDialog(ToolkitText("Gallery Question"));
-    Say("yes/no opened");
+    Say("Gallery", "yes/no opened");
 }
 
 void TGalleryScreen::StartTyping() {
@@ -203,7 +199,7 @@ void TGalleryScreen::StartTyping() {
     NameInput.TextCol = IVORY;
     NameInput.CursorCol = GOLD;
     NameInput.ForceDraw = 1;
-    Say("typing started");
+    Say("Gallery", "typing started");
 }
 
 void TGalleryScreen::Logic() {
@@ -214,7 +210,7 @@ void TGalleryScreen::Logic() {
             Answer = Dialog->CloseResult;
             Dialog.reset();
             ShowAnswer();
-            Say("yes/no answered " + std::to_string(Answer));
+            Say("Gallery", "yes/no answered " + std::to_string(Answer));
         }
     } else if (NameInput.Active) {
         ManageTyping();
@@ -232,7 +228,7 @@ void TGalleryScreen::ManageTyping() {
         if (std::find(banned.begin(), banned.end(), next) != banned.end()) {
             refusedShown = Game->CalcAnimLength(2000);
             PlayToolkitSound("InvalidClick");
-            Say("refused character " + Shown(next));
+            Say("Gallery", "refused character " + Shown(next));
         }
     }
     int result = NameInput.Manage();
@@ -243,11 +239,11 @@ void TGalleryScreen::ManageTyping() {
     }
     if (result == 1) {
         Name = NameInput.Text;
-        Say("name typed " + Name);
+        Say("Gallery", "name typed " + Name);
     } else if (result == -1) {
         Name = nameBeforeTyping;
         NameInput.Text = Name;
-        Say("typing cancelled");
+        Say("Gallery", "typing cancelled");
     }
     if (result) ShowName();
 }
@@ -255,13 +251,13 @@ void TGalleryScreen::ManageTyping() {
 void TGalleryScreen::ManageWidgets() {
     if (askButton->Manage()) {
         askButton->ClearClick();
-        Say("button Ask clicked");
+        Say("Gallery", "button Ask clicked");
         Ask();
         return;
     }
     if (backButton->Manage()) {
         backButton->ClearClick();
-        Say("back");
+        Say("Gallery", "back");
         Game->FadeTo(BackTo ? BackTo : Game->ExitScreen.get(), 0, 1);
         return;
     }
@@ -277,22 +273,23 @@ void TGalleryScreen::ManageWidgets() {
 
     if (CheckBox->Logic()) {
         ShowCheck();
-        Say("check box " + std::to_string(CheckBox->state));
+        Say("Gallery", "check box " + std::to_string(CheckBox->state));
     }
     if (Slider->Manage()) {
         sliding = true;
         ShowSlider();
     } else if (sliding) {
         sliding = false;
-        Say("slider " + std::to_string(Slider->Value));
+        Say("Gallery", "slider " + std::to_string(Slider->Value));
     }
     if (List.Manage()) {
         ShowList();
-        Say("list selected " + std::to_string(List.Selected) + " " + List.SelectedItem());
+        Say("Gallery",
+            "list selected " + std::to_string(List.Selected) + " " + List.SelectedItem());
     }
     if (List.Top != listTop) {
         listTop = List.Top;
-        Say("list scrolled to " + std::to_string(listTop));
+        Say("Gallery", "list scrolled to " + std::to_string(listTop));
     }
 }
 
@@ -313,7 +310,7 @@ void TGalleryScreen::ManageEffects() {
             EffectLockUnlocked(Effects, cx, cy, 12.0f);
             PlayToolkitSound("lock");
         }
-        Say("effect " + ToolkitText(key));
+        Say("Gallery", "effect " + ToolkitText(key));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -31,11 +32,6 @@ constexpr int MESSAGE_LINE_GAP = 30;
 constexpr float CHARACTER_SCALE = 0.78f;
 constexpr float COUPLE_GAP = 150;  // from the middle to each one's centre
 constexpr float OK_MARGIN = 36;
-
-void Say(const std::string& what) {
-    std::printf("%s\n", what.c_str());
-    std::fflush(stdout);
-}
 
 float Ratio(const TAnimation& a) {
     if (!a.Active) return 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "framework/AssetBanks.h"
+#include "framework/Diagnostics.h"
 #include "framework/TGame.h"
 #include "framework/TGameText.h"
 #include "framework/TImageBank.h"
@@ -381,6 +382,5 @@ void TGameLoader::Finish() {
     Game->Mouse.On();
     Game->FlushKeysAndMouse();
     Game->FixedRateLogic.Init();
-    std::printf("Loading finished: %d steps\n", steps);
-    std::fflush(stdout);
+    Say("Loading finished", std::to_string(steps) + " steps");
 }

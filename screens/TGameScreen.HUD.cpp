@@ -10,6 +10,7 @@
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"

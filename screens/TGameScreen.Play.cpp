@@ -6,6 +6,7 @@
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -145,7 +146,7 @@ void TGameScreen::StartUndo() {
         Player->ComboEndedWithNoStockCards = 0;
         HideEndHandButton();
         Player->RestoreCombo();
-        Log("Undo: combo restored");
+        Say("Undo: combo restored");
         return;
     }
     if (list.lastMoveWasStockWildcardToFan && list.lastFanWildcard && list.lastFanWildcard->fan) {
@@ -157,7 +158,7 @@ void TGameScreen::StartUndo() {
         w->StartFanToStockAnim();
         PlayToolkitSound("flip");
         PlayToolkitSound("arcundo");
-        Log("Undo: wildcard back to the stock");
+        Say("Undo: wildcard back to the stock");
         return;
     }
     auto top = CurrentLevel->topFoundationCard;
@@ -166,15 +167,15 @@ void TGameScreen::StartUndo() {
     PlayState.BlockStockInput = PlayState.BlockTableauInput = 1;
     if (top->fromStock) {
         top->StartFoundationToStockAnim();
-        Log("Undo: card back to the stock");
+        Say("Undo: card back to the stock");
     } else if (top->fromFan) {
         top->StartFoundationToFanAnim();
-        Log("Undo: wildcard back to the fan");
+        Say("Undo: wildcard back to the fan");
     } else {
         top->StartFoundationToTableauAnim();
         PlayToolkitSound("arcundo");
         Player->UndoTableauPlay();
-        Log("Undo: card back to the tableau");
+        Say("Undo: card back to the tableau");
     }
 }
 
@@ -204,7 +205,7 @@ void TGameScreen::StartCombo() {
         comboTipShown = 1;
         MessageDialog = CreateMessageDialog(ToolkitText("Combo Started Header"),
                                             ToolkitText("Combo Started Body"));
-        Log("Tip: combo message");
+        Say("Tip: combo message");
     }
 }
 
@@ -244,7 +245,7 @@ void TGameScreen::StartEndComboAnim() {
         achievements.SaveAchievements();
     if (Player->Combo > 19) ProgressLinks.Achievements->UnlockAchievement("Combo20");
     if (Player->Combo > 34) ProgressLinks.Achievements->UnlockAchievement("Combo35");
-    Log("Combo banked: " + std::to_string(Player->Combo) + " cards, " +
+    Say("Combo banked: " + std::to_string(Player->Combo) + " cards, " +
         std::to_string(Player->IncreaseMultiplierValue) + " stages");
 }
 

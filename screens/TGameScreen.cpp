@@ -9,6 +9,7 @@
 #include "cards/THandSetup.h"
 #include "cards/TLevel.h"
 #include "cards/TPlayState.h"
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -46,11 +47,6 @@ void TGameScreen::ReleaseStory() {
     StoryMode.SkipButton.reset();
     StoryMode.OpeningSceneEnded = nullptr;
     StoryMode.ClosingSceneEnded = nullptr;
-}
-
-void TGameScreen::Log(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
 }
 
 // --- Screen ---------------------------------------------------------------------------------
@@ -125,7 +121,7 @@ void TGameScreen::Start() {
     InGameMenu->Active = 0;
     // Back from the pass-through screen: the panel that led here is done.
     if (LevelComplete && LevelComplete->Active) LevelComplete->Hide();
-    Log("Screen started: " + name);
+    Say("Screen started: " + name);
     StartLevel();
     Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
 }
@@ -137,7 +133,7 @@ void TGameScreen::CoreStart() {
     ResetStops();
     Game->IgnoreEscapeKey = 1;
     Game->Mouse.On();
-    Log("Screen resumed: " + name);
+    Say("Screen resumed: " + name);
     Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
 }
 
@@ -220,7 +216,7 @@ void TGameScreen::PlaySound(const std::string& name, float volume, float, float)
 void TGameScreen::GoalCompleted(int goalIndex) {
     if (GoalsDialog) return;
     GoalsDialog = OpenGoalsDialog(goalIndex);
-    Log("Goals: shown");
+    Say("Goals: shown");
 }
 
 // --- The hand -------------------------------------------------------------------------------
@@ -262,7 +258,7 @@ void TGameScreen::StartLevel() {
     ShownStartMessage = 0;
     newItemChecked = 0;
     if (hand == 1) ShownNewItemMessage = 0;
-    Log("Hand started: " + std::to_string(chapter) + "-" + std::to_string(hand));
+    Say("Hand started: " + std::to_string(chapter) + "-" + std::to_string(hand));
     if (hand == 1 && showStoryOnHand1 && StoryMode.HasScene(chapter, 1)) {
         // The cards fly in after the scene.
         for (const auto& c : CurrentLevel->cardList->cards) c->visible = 0;
@@ -275,7 +271,7 @@ void TGameScreen::StartLevel() {
 void TGameScreen::RestartLevel() {
     // The same layout with a new shuffle; the chapter's counters go back to the hand's start.
     if (SaveData) SaveData->RevertChapterStats(hand);
-    Log("Hand restarted");
+    Say("Hand restarted");
     StartLevel();
 }
 
@@ -351,7 +347,7 @@ void TGameScreen::ManageIntroAnim() {
             if (auto message = LevelDialogs::GetPreLevelDialog(chapter, hand)) {
                 ShownStartMessage = 1;
                 MessageDialog = message;
-                Log("Story message before the hand");
+                Say("Story message before the hand");
             }
         }
         if (hand == 1 && chapter >= 2 && !goalsOfferedThisHand) {
@@ -377,7 +373,7 @@ void TGameScreen::StopIntroAnim() {
     if (chapter == 2 && hand == 2 && profile && SaveData && !SaveData->plainCards &&
         profile->ShowHint(PLAIN_CARDS_HINT, 0)) {
         plainCardsDialog = CreateTryPlainCardsDialog();
-        Log("Plain cards offered");
+        Say("Plain cards offered");
     }
     Tutorial.ShowLevelStartTip();
     // "Go": the hand is the player's.
@@ -426,7 +422,7 @@ int TGameScreen::StartOutroAnim() {
     if (GoalsButton) GoalsButton->Active = 0;
     HideEndHandButton();
     EffectHandEndStars(TopEffects, StarsForCardsLeft(left), 512, 330);
-    Log("Hand ended: " + std::to_string(chapter) + "-" + std::to_string(hand) + " cards left " +
+    Say("Hand ended: " + std::to_string(chapter) + "-" + std::to_string(hand) + " cards left " +
         std::to_string(left) + " gold " + std::to_string(Player ? Player->levelGoldCollected : 0));
     return 1;
 }
@@ -460,7 +456,7 @@ void TGameScreen::StopOutroAnim() {
     LevelComplete->Play.BackgroundFileName = BackgroundFileName;
     LevelComplete->JumpToLevelEndUsed = JumpToLevelEndUsed;
     LevelComplete->Show();
-    Log("Hand complete panel shown");
+    Say("Hand complete panel shown");
 }
 
 float TGameScreen::GetIntroOutroRatio() const {
@@ -508,7 +504,7 @@ void TGameScreen::ManageDialogs() {
             if (yes && SaveData) {
                 SaveData->plainCards = 1;
                 CurrentLevel->cardList->UpdateImages();
-                Log("Plain cards chosen");
+                Say("Plain cards chosen");
             }
         }
     }
@@ -613,7 +609,7 @@ void TGameScreen::EndStoryItemRevealed() {
     CardLinks.Screen->UnblockInput();
     if (auto found = LevelDialogs::GetStoryItemDialog(chapter)) {
         MessageDialog = found;
-        Log("Story item found: chapter " + std::to_string(chapter));
+        Say("Story item found: chapter " + std::to_string(chapter));
         return;
     }
     if (CurrentLevel) CurrentLevel->CheckLevelEnd();
@@ -631,14 +627,14 @@ void TGameScreen::ManageNewItemMessage() {
     if (auto message = LevelDialogs::GetMidLevelDialog(chapter, hand)) {
         MessageDialog = message;
         ShownNewItemMessage = 1;
-        Log("Story: something found in the hand");
+        Say("Story: something found in the hand");
     }
 }
 
 void TGameScreen::OpenGoals() {
     if (GoalsDialog) return;
     GoalsDialog = OpenGoalsDialog(-1);
-    Log("Goals: shown");
+    Say("Goals: shown");
 }
 
 void TGameScreen::ClearCounters() {

@@ -120,7 +120,6 @@ public:
     // Replaces the panel as what follows a hand (tests that only play).
     std::function<void()> HandFinished;
     // Reports what the screen did, one line each ("Hand started: 1-1", "Hand ended: ...").
-    static void Log(const std::string& line);
 
     // --- TScreen
     void Load() override;

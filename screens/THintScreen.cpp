@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -30,11 +31,6 @@ struct HintHand {
 };
 constexpr HintHand HINT_HANDS[] = {{1, 1, 1}, {2, 2, 1}, {3, 3, 3},
                                    {4, 4, 1}, {5, 5, 1}, {6, 8, 1}};
-
-void Say(const std::string& what) {
-    std::printf("Hint: %s\n", what.c_str());
-    std::fflush(stdout);
-}
 
 std::shared_ptr<TGameImage> Picture(const std::string& file, int mid) {
     return TGameImage::CreateIfPresent(Game->ImagePath + file, -1, mid);
@@ -76,7 +72,7 @@ bool THintScreen::Show(int hint, int playSound) {
     Icon = Picture("Hints/Hint" + std::to_string(hint) + ".png", 1);
     SetText();
     if (!Back || Text.empty()) {
-        Say("nothing to show for hint " + std::to_string(hint));
+        Say("Hint", "nothing to show for hint " + std::to_string(hint));
         return false;
     }
     Active = 1;
@@ -91,7 +87,7 @@ bool THintScreen::Show(int hint, int playSound) {
     MouseState = Game->Mouse.Active;
     Game->Mouse.On();
     if (playSound) PlayToolkitSound(ActivateSound);
-    Say("shown " + std::to_string(hint));
+    Say("Hint", "shown " + std::to_string(hint));
     return true;
 }
 
@@ -137,7 +133,7 @@ void THintScreen::Hide() {
     rollingUp = 0;
     if (!MouseState) Game->Mouse.Off();
     Game->FlushKeysAndMouse();
-    Say("closed");
+    Say("Hint", "closed");
 }
 
 int THintScreen::Manage() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -21,10 +22,6 @@ constexpr int BUTTON_GAP = 82;
 constexpr float HEADER_Y = 58;
 constexpr int CAPTION_WIDTH = 216;
 
-void Say(const std::string& what) {
-    std::printf("Menu: %s\n", what.c_str());
-    std::fflush(stdout);
-}
 }  // namespace
 
 void TInGameMenu::Load() {
@@ -99,7 +96,7 @@ void TInGameMenu::Show(int playSound) {
     FadeOut.Stop();
     FadeIn.Reset();
     SetMenuY();
-    Say("opened");
+    Say("Menu", "opened");
 }
 
 void TInGameMenu::Hide() {
@@ -112,11 +109,11 @@ void TInGameMenu::Hide() {
     FadeOut.Counter = left;
     FadeIn.Stop();
     Game->FlushKeysAndMouse();
-    Say("closing");
+    Say("Menu", "closing");
 }
 
 void TInGameMenu::SaveAndExit() {
-    Say("leaving the hand for the title");
+    Say("Menu", "leaving the hand for the title");
     if (StoreHand) StoreHand();
     if (TitleScreen) Game->FadeTo(TitleScreen);
 }
@@ -180,7 +177,7 @@ int TInGameMenu::Manage() {
         QuitDialog = CreateConfirmDialog(ToolkitText("Quit Hand Message"));
         QuitDialog->SetTransitions(200, 200, 0.5f, 0, 3, 1, 1);
         QuitDialog->Start();
-        Say("quit question");
+        Say("Menu", "quit question");
     }
     return CARRY_ON;
 }

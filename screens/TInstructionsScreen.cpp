@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -17,10 +18,6 @@ namespace {
 const TColor INK{74, 27, 12};
 constexpr float LINE_GAP = 32;
 
-void Say(const std::string& what) {
-    std::printf("Instructions: %s\n", what.c_str());
-    std::fflush(stdout);
-}
 }  // namespace
 
 void TInstructionsScreen::Load() {
@@ -49,7 +46,7 @@ void TInstructionsScreen::Load() {
 void TInstructionsScreen::Start() {
     TScreen::Start();
     Game->IgnoreEscapeKey = 1;
-    Say("opened");
+    Say("Instructions", "opened");
     Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
 }
 
@@ -71,19 +68,19 @@ int TInstructionsScreen::SetEscDestination() {
 void TInstructionsScreen::Close() {
     TScreen* back = Return();
     Destination = nullptr;
-    Say(std::string("closed for ") + (back ? back->name : "none"));
+    Say("Instructions", std::string("closed for ") + (back ? back->name : "none"));
     if (back) Game->FadeTo(back);
 }
 
 void TInstructionsScreen::Loadpage() {
     std::string file = Game->ImagePath + "Hints/help" + std::to_string(currentPage) + ".png";
     pageImage = TGameImage::CreateIfPresent(file, -1, 1);
-    if (!pageImage) Say("no picture " + file);
+    if (!pageImage) Say("Instructions", "no picture " + file);
     pageText = ToolkitText("Instructions " + std::to_string(currentPage));
     OutputText();
     if (auto left = Buttons->FindButton("left")) left->Disabled = currentPage <= 1;
     if (auto right = Buttons->FindButton("right")) right->Disabled = currentPage >= MAX_PAGES;
-    Say("page " + std::to_string(currentPage));
+    Say("Instructions", "page " + std::to_string(currentPage));
 }
 
 void TInstructionsScreen::OutputText() {

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <string>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -38,11 +39,6 @@ constexpr float CAPTION_IN = 600, CAPTION_FULL = 2000, CAPTION_HOLD = 7500, CAPT
 
 std::shared_ptr<TGameImage> Picture(const std::string& file, int mid) {
     return TGameImage::Create(Game->ImagePath + file, -1, mid);
-}
-
-void Say(const std::string& line) {
-    std::printf("Intro: %s\n", line.c_str());
-    std::fflush(stdout);
 }
 
 // Ms from the start of the intro to the start of a scene (1-based).
@@ -102,13 +98,14 @@ void TIntroScreen::Start() {
     // Once a run: back on the title, "play" goes by the map.
     Game->IntroShow = 0;
     Game->MusicPlay(0, 0, 0);
-    std::printf("Screen started: %s\n", name.c_str());
-    Say("started");
+    Say("Screen started", name);
+    Say("Intro", "started");
     if (StartAtMs > 0) {
         // Developer builds look at one scene: the ticks before it run undrawn.
         int ticks = static_cast<int>(Game->CalcAnimLength(static_cast<float>(StartAtMs)));
         for (int i = 0; i < ticks && !closed; ++i) ManageAnim();
-        Say("opened at " + std::to_string(StartAtMs) + " ms, scene " + std::to_string(Phase()));
+        Say("Intro",
+            "opened at " + std::to_string(StartAtMs) + " ms, scene " + std::to_string(Phase()));
     }
     Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
 }
@@ -153,7 +150,7 @@ void TIntroScreen::Logic() {
 void TIntroScreen::Close(int skipped) {
     if (closed) return;
     closed = 1;
-    Say(skipped ? "skipped" : "finished");
+    Say("Intro", skipped ? "skipped" : "finished");
 }
 
 void TIntroScreen::FinishAnim() {
@@ -254,7 +251,7 @@ void TIntroScreen::ManageAnim() {
                 CARD_SCALE * static_cast<float>(cardImages[BELLA_CARD]->w) / GAME_CARD_WIDTH;
             EffectBurningCard(particles, VirtualWidth / 2.0f, CARD_Y, 0, 0.789f * fit,
                               BURN_EFFECT_MS);
-            Say("the card burns");
+            Say("Intro", "the card burns");
         }
     }
     if (burnCounter > 0) burnCounter = std::max(0.0f, burnCounter - Delta);

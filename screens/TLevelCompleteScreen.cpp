@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -48,11 +49,6 @@ constexpr int WALLPAPER_BOTTOM_Y = 102;
 // The grid up to its closing edge: the label column and the hands' columns.
 int GridBodyWidth(int hands) {
     return std::min(GRID_LABEL_W + GRID_COLUMN_W * hands, GRID_FULL_W - GRID_EDGE_W);
-}
-
-void Say(const std::string& line) {
-    std::printf("Level complete: %s\n", line.c_str());
-    std::fflush(stdout);
 }
 
 std::shared_ptr<TButton> MakeButton(const std::string& image, const std::string& captionKey,
@@ -200,9 +196,9 @@ void TLevelCompleteScreen::Start() {
     Unroll.Start();
     SetMenuY();
     MakeSnowFlakes();
-    Say("hand " + std::to_string(MessageHand) + " of chapter " + std::to_string(MessageLevel) +
-        ": " + std::to_string(cardsLeft) + " cards left, " + std::to_string(HandGoldTotal) +
-        " gold");
+    Say("Level complete", "hand " + std::to_string(MessageHand) + " of chapter " +
+                              std::to_string(MessageLevel) + ": " + std::to_string(cardsLeft) +
+                              " cards left, " + std::to_string(HandGoldTotal) + " gold");
 }
 
 void TLevelCompleteScreen::CalcStars() {
@@ -402,7 +398,7 @@ void TLevelCompleteScreen::ManageTally() {
             failedGoalsDialog.reset();
             // Hard play always starts the chapter again; normal play lets the player choose.
             if (SaveData->timer == 1 || c == 1) resetChapterFlag = 1;
-            Say(resetChapterFlag ? "chapter restarts" : "chapter goes on");
+            Say("Level complete", resetChapterFlag ? "chapter restarts" : "chapter goes on");
             RollUp();
         }
         return;
@@ -418,11 +414,11 @@ void TLevelCompleteScreen::ManageTally() {
         }
         if (ok) {
             OKButton->ClearClick();
-            Say("OK");
+            Say("Level complete", "OK");
             CheckGoals();
         } else if (retry) {
             RetryButton->ClearClick();
-            Say("Retry");
+            Say("Level complete", "Retry");
             revertChapterStatsFlag = 1;
             RollUp();
         }
@@ -432,7 +428,7 @@ void TLevelCompleteScreen::ManageTally() {
         if (MessageHand == 1 && !resetChapterFlag && !revertChapterStatsFlag) {
             Active = WALLPAPER_STEP;
             ShowWallpaperButtons();
-            Say("wallpaper step");
+            Say("Level complete", "wallpaper step");
         } else {
             Active = CLOSING;
             Close();
@@ -521,13 +517,13 @@ void TLevelCompleteScreen::SetWallpaper() {
         WallpaperWay = platform::Wallpaper::Set(WallpaperPath);
         body = WallpaperWay.empty() ? ToolkitTextWith("Wallpaper Saved", WallpaperPath)
                                     : ToolkitText("Wallpaper Done");
-        Say(WallpaperWay.empty() ? "wallpaper saved to " + WallpaperPath
-                                 : "wallpaper set by " + WallpaperWay);
+        Say("Level complete", WallpaperWay.empty() ? "wallpaper saved to " + WallpaperPath
+                                                   : "wallpaper set by " + WallpaperWay);
     }
     if (body.empty()) {
         header = ToolkitText("Wallpaper Failed Header");
         body = ToolkitTextWith("Wallpaper Failed", error);
-        Say("wallpaper failed: " + error);
+        Say("Level complete", "wallpaper failed: " + error);
     }
     Game->FixedRateLogic.Init();
     DialogOK = CreateMessageDialog(header, body);
@@ -554,7 +550,7 @@ void TLevelCompleteScreen::SaveProfile() {
         Player->WriteProfile(profile);
     }
     // Checks that kill the game at random moments wait for this line.
-    if (profile) Say("progress save finished");
+    if (profile) Say("Level complete", "progress save finished");
     // The hand's reports are written together, once, when any of them is new.
     auto& achievements = *ProgressLinks.Achievements;
     int earned = 0;
@@ -590,7 +586,7 @@ void TLevelCompleteScreen::CheckGoals() {
         failedGoalsDialog = CreateQuestionDialog(header, ToolkitText("Failed Goals Body2"),
                                                  "Button Retry", "Button Next");
     }
-    Say("goals failed");
+    Say("Level complete", "goals failed");
 }
 
 void TLevelCompleteScreen::RollUp() {
@@ -635,7 +631,7 @@ void TLevelCompleteScreen::Close() {
     RestoreEscapeKey();
     if (Player->chapterJustCompleted) {
         if (Play.StartClosingStory) {
-            Say("closing story");
+            Say("Level complete", "closing story");
             Play.StartClosingStory(MessageLevel);
         } else {
             ShowNextScreen();
@@ -660,7 +656,7 @@ bool TLevelCompleteScreen::NewItemDue() const {
 }
 
 void TLevelCompleteScreen::GoTo(TScreen* screen, int fadeMs) {
-    Say("next: " + screen->name);
+    Say("Level complete", "next: " + screen->name);
     Game->FadeTo(screen, fadeMs, 1);
 }
 
@@ -695,8 +691,8 @@ void TLevelCompleteScreen::GoToHand(int fadeMs) {
         Hide();
         if (Play.NextHand) Play.NextHand();
     };
-    Say("next: chapter " + std::to_string(Player->Level) + " hand " +
-        std::to_string(SaveData->hand));
+    Say("Level complete", "next: chapter " + std::to_string(Player->Level) + " hand " +
+                              std::to_string(SaveData->hand));
     Game->FadeTo(&Redirection, fadeMs, 1);
 }
 

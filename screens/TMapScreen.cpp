@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -33,11 +34,6 @@ constexpr float BOTTOM_PANEL_Y = 658;
 
 std::shared_ptr<TGameImage> Picture(const std::string& file, int mid) {
     return TGameImage::Create(Game->ImagePath + file, -1, mid);
-}
-
-void Say(const std::string& line) {
-    std::printf("Map: %s\n", line.c_str());
-    std::fflush(stdout);
 }
 
 }  // namespace
@@ -116,8 +112,7 @@ void TMapScreen::Start() {
     TScreen::Start();
     if (!FromScreen("title") && !FromScreen("intro") && !FromScreen("shop"))
         Game->MusicPlay(0, 0, 0);
-    std::printf("Screen started: %s\n", name.c_str());
-    std::fflush(stdout);
+    Say("Screen started", name);
     Level = Player ? std::clamp(Player->Level, 1, CHAPTERS) : 1;
     LastMOIndex = Level - 1;
     MOIndex = -1;
@@ -130,8 +125,7 @@ void TMapScreen::Start() {
     if (auto back = Buttons->FindButton("back")) back->Disabled = 0;
     SetClampAndPosition();
     if (FromScreen("shop") && Game->CurrentProfile) {
-        std::printf("Saving backup profile\n");
-        std::fflush(stdout);
+        Say("Saving backup profile");
         Game->CurrentProfile->Backup();
     }
     Logic();
@@ -247,7 +241,7 @@ void TMapScreen::LevelSelected(int chapter) {
     for (const char* b : {"start", "back"})
         if (auto button = Buttons->FindButton(b)) button->Disabled = 1;
     PlayToolkitSound("ZoomIn");
-    Say("chapter " + std::to_string(chapter) + " chosen");
+    Say("Map", "chapter " + std::to_string(chapter) + " chosen");
 }
 
 void TMapScreen::CalcScale() {
@@ -278,8 +272,7 @@ void TMapScreen::ChooseDifficulty(int hard) {
     SetDifficulty(hard);
     // The player's choice is kept at once, not when the map is left.
     if (Game->CurrentProfile) Game->CurrentProfile->Save();
-    std::printf("Map: difficulty %s\n", hard ? "hard" : "normal");
-    std::fflush(stdout);
+    Say("Map", hard ? "difficulty hard" : "difficulty normal");
 }
 
 void TMapScreen::Close() {

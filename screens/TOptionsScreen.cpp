@@ -5,6 +5,7 @@
 
 #include "cards/TCardList.h"
 #include "cards/TLevel.h"
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TChannelArray.h"
@@ -26,11 +27,6 @@ const TColor LABEL{74, 27, 12};
 constexpr float LABEL_GAP = 24;  // between a check box's label and the box
 constexpr float SAMPLE_CARD_X = 760;
 constexpr int SLIDER_BORDER = 14;  // the groove's rounded ends
-
-void Say(const std::string& what) {
-    std::printf("Options: %s\n", what.c_str());
-    std::fflush(stdout);
-}
 
 std::shared_ptr<TGameImage> MenuPicture(const std::string& name) {
     return TGameImage::Create(Game->MenuPath + "OptionsScreen/" + name + ".png", -1, 0);
@@ -94,7 +90,7 @@ void TOptionsScreen::Start() {
     }
     TScreen::Start();
     Game->IgnoreEscapeKey = 1;
-    Say("opened");
+    Say("Options", "opened");
     Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
 }
 
@@ -140,7 +136,7 @@ void TOptionsScreen::Close() {
     // Cards of a hand in progress take the new faces at once.
     if (SaveData && SaveData->plainCards != oldPlainCards && CurrentLevel && CurrentLevel->cardList)
         CurrentLevel->cardList->UpdateImages();
-    Say(std::string("closed for ") + (back ? back->name : "none"));
+    Say("Options", std::string("closed for ") + (back ? back->name : "none"));
     Destination = nullptr;
     if (back) Game->FadeTo(back);
 }
@@ -172,7 +168,7 @@ void TOptionsScreen::Logic() {
     if (FullScreenCheckBox->Logic()) {
         Game->ToggleFullScreen();
         FullScreenCheckBox->state = Game->FullScreen;
-        Say(std::string("full screen ") + (Game->FullScreen ? "on" : "off"));
+        Say("Options", std::string("full screen ") + (Game->FullScreen ? "on" : "off"));
     }
     // The borderless window is a windowed choice.
     BorderlessCheckBox->disabled = Game->FullScreen ? 1 : 0;
@@ -192,7 +188,7 @@ void TOptionsScreen::Logic() {
     if (PlainCardsCheckBox->Logic() && SaveData) {
         SaveData->plainCards = PlainCardsCheckBox->state;
         SampleCard = ImageBank.Find(PlainCardsCheckBox->state ? "1hp" : "1h", 1);
-        Say(std::string("plain cards ") + (SaveData->plainCards ? "on" : "off"));
+        Say("Options", std::string("plain cards ") + (SaveData->plainCards ? "on" : "off"));
         profileChanged = true;
     }
     // Each choice is kept as it is made: the window may close on any screen.

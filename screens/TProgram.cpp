@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "framework/AssetBanks.h"
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/Messages.h"
@@ -162,13 +163,13 @@ void TProgram::LoadAssets() {
     // A save the disk refuses is told once over whatever screen is up; play goes on, and the
     // next save tries again.
     TProfile::ProfileSaveFailedHook = [this](const std::string& path) {
-        std::printf("Profile: could not save %s\n", path.c_str());
+        Say("Profile", "could not save " + path);
         toast->ShowNotice("Save Failed Caption", "Save Failed Text");
     };
     // So is a list of achievements that could not be written: it is tried again at every
     // save of the profile.
     achievements->SaveFailed = [this](const std::string& path) {
-        std::printf("Achievements: could not save %s\n", path.c_str());
+        Say("Achievements", "could not save " + path);
         toast->ShowNotice("Save Failed Caption", "Save Failed Text");
     };
     title = std::make_unique<TTitleScreen>();

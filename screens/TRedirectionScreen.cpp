@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 
@@ -12,8 +13,7 @@ TRedirectionScreen::TRedirectionScreen() {
 void TRedirectionScreen::Start() {
     left = false;
     TScreen::Start();
-    std::printf("Screen started: %s\n", name.c_str());
-    std::fflush(stdout);
+    Say("Screen started", name);
     Leave();
 }
 

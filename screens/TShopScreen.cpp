@@ -6,6 +6,7 @@
 
 #include "cards/ShopItemID.h"
 #include "cards/THUDPowerup.h"
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -42,11 +43,6 @@ std::shared_ptr<TGameImage> Picture(const std::string& file, int mid) {
 
 TShopScreen::TShopScreen() {
     name = "shop";
-}
-
-void TShopScreen::Say(const std::string& line) const {
-    std::printf("Shop: %s\n", line.c_str());
-    std::fflush(stdout);
 }
 
 void TShopScreen::LoadData() {
@@ -91,8 +87,7 @@ void TShopScreen::Load() {
 void TShopScreen::Start() {
     TScreen::Start();
     Game->IgnoreEscapeKey = 1;
-    std::printf("Screen started: %s\n", name.c_str());
-    std::fflush(stdout);
+    Say("Screen started", name);
     if (!Game->LastTScreen || Game->LastTScreen->name != "map") {
         Game->MusicLoad("title.ogg", 1);
         Game->MusicPlay(0, 0, 0);
@@ -116,8 +111,7 @@ void TShopScreen::PostFadeIn() {
     Game->FlushKeysAndMouse();
     if (auto message = LevelDialogs::GetShopLevelDialog(Player->Level, 0)) {
         MessageDialog = message;
-        std::printf("Shop: message for chapter %d\n", Player->Level);
-        std::fflush(stdout);
+        Say("Shop", "message for chapter " + std::to_string(Player->Level));
     }
 }
 
@@ -235,7 +229,7 @@ void TShopScreen::CheckItemButtons() {
 void TShopScreen::BeginPurchase(int stripIndex) {
     if (stripIndex < 0 || stripIndex >= ITEM_COUNT) return;
     currentIDX = CurrentItems[static_cast<size_t>(stripIndex)];
-    Say("offering " + ShopItem::At(currentIDX).Name);
+    Say("Shop", "offering " + ShopItem::At(currentIDX).Name);
     PurchaseDialog = TPurchaseDialog::Create(currentIDX);
 }
 
@@ -250,7 +244,7 @@ void TShopScreen::ManagePurchaseDialog() {
     if (answer != 1 || !SaveData || !SaveData->PurchaseItem(item)) return;
     // Kept at once: the window may close, or the machine stop, before the shop is left.
     if (Game->CurrentProfile) Game->CurrentProfile->Save();
-    Say("bought " + ShopItem::At(item).Name);
+    Say("Shop", "bought " + ShopItem::At(item).Name);
     Tutorial.FadeTips();
     // A powerup bought or upgraded starts full.
     for (const auto& p : THUDPowerup::Powerups)
@@ -296,11 +290,11 @@ void TShopScreen::SaveWallpaper() {
         std::string way = platform::Wallpaper::Set(path);
         body =
             way.empty() ? ToolkitTextWith("Wallpaper Saved", path) : ToolkitText("Wallpaper Done");
-        Say(way.empty() ? "wallpaper saved to " + path : "wallpaper set by " + way);
+        Say("Shop", way.empty() ? "wallpaper saved to " + path : "wallpaper set by " + way);
     } else {
         header = ToolkitText("Wallpaper Failed Header");
         body = ToolkitTextWith("Wallpaper Failed", error);
-        Say("wallpaper failed: " + error);
+        Say("Shop", "wallpaper failed: " + error);
     }
     Game->FixedRateLogic.Init();
     Game->FlushKeysAndMouse();
@@ -313,7 +307,7 @@ void TShopScreen::Close() {
     if (unlocked == 2 && SaveData && !SaveData->IsPurchased(SHOP_FAN1)) missing = "purchase item1";
     if (unlocked == 3 && SaveData && !SaveData->IsPurchased(SHOP_CUPID)) missing = "purchase item2";
     if (missing) {
-        Say(std::string("kept for ") + missing);
+        Say("Shop", std::string("kept for ") + missing);
         MessageDialog = CreateMessageDialog(ToolkitText(missing),
                                             ToolkitText(std::string(missing) + " text"), "Confirm");
         return;

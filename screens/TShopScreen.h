@@ -80,6 +80,5 @@ public:
     static void RoomPosition(int index, float& x, float& y);
 
 private:
-    void Say(const std::string& line) const;
     void SaveWallpaper();
 };

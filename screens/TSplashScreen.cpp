@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Messages.h"
 #include "framework/TGame.h"
@@ -15,11 +16,6 @@
 #include "platform/PathResolver.h"
 
 namespace {
-
-void Log(const std::string& line) {
-    std::printf("Splash: %s\n", line.c_str());
-    std::fflush(stdout);
-}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -76,7 +72,7 @@ int TSplashScreen::DoSplash() {
     Game->Gfx->Flip(FlipSync);
 
     std::string name = imageName.empty() ? "a blank screen" : imageName;
-    Log("shown " + name + (background ? " over " + backgroundName : ""));
+    Say("Splash", "shown " + name + (background ? " over " + backgroundName : ""));
     if (Sound && Sample && Game->Sound) {
         Channel = std::make_shared<platform::Channel>();
         if (SampleRate > 0 && Sample->Rate() > 0) Channel->SetRate(SampleRate / Sample->Rate());
@@ -98,7 +94,7 @@ int TSplashScreen::DoSplash() {
 
     int result = fade.FadeDo(0);
     if (result != -1) {
-        Log("full " + name);
+        Say("Splash", "full " + name);
         if (fade.WaitForTime(TimeFull) == -1) result = -1;
     }
     if (result != -1) {
@@ -106,7 +102,7 @@ int TSplashScreen::DoSplash() {
         fade.Reset();
         result = fade.FadeDo(1);
     }
-    Log((result == -1 ? "cut short " : "ended ") + name);
+    Say("Splash", (result == -1 ? "cut short " : "ended ") + name);
     UseSystemInput = OriginalPolledInputState;
     CleanUp();
     return result;

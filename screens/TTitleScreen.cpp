@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cards/ShopItemID.h"
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
@@ -14,6 +15,7 @@
 #include "framework/TRandom.h"
 #include "framework/TSoundBank.h"
 #include "platform/Keys.h"
+#include "progression/ShopItem.h"
 #include "progression/TGameState.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
@@ -34,10 +36,6 @@ std::shared_ptr<TGameImage> Picture(const std::string& file) {
 }
 
 // What the title did, a line each, for the window checks and bug reports.
-void Say(const std::string& line) {
-    std::printf("Title: %s\n", line.c_str());
-    std::fflush(stdout);
-}
 
 }  // namespace
 
@@ -108,8 +106,7 @@ void TTitleScreen::Start() {
     // Escape opens the exit dialog here rather than leaving at once.
     Game->IgnoreEscapeKey = 1;
     creakTimer = windTimer = 200;
-    std::printf("Screen started: %s\n", name.c_str());
-    std::fflush(stdout);
+    Say("Screen started", name);
     SetupWelcome();
     if (FirstTimeShown) {
         FirstTimeShown = 0;
@@ -168,7 +165,7 @@ void TTitleScreen::PromptForName() {
 }
 
 void TTitleScreen::SetupPrompt() {
-    Say("asking a name");
+    Say("Title", "asking a name");
     EnterName = CreateEnterNameDialog("");
 }
 
@@ -196,17 +193,17 @@ void TTitleScreen::DrawWelcome() {
 
 void TTitleScreen::ShowPlayerManager() {
     CurrentName = Game->ProfileName;
-    Say("player manager");
+    Say("Title", "player manager");
     PlayerManager = CreatePlayerManager();
     PlayerManager->CreateProfileFunc = [](const std::string& n) { return SelectPlayer(n); };
     PlayerManager->LoadProfileUserWrapper = [](const std::string& n) { return SelectPlayer(n); };
     PlayerManager->DeleteProfileUserFunction = TSteamAchievementList::RemoveFiles;
     PlayerManager->EnterNamePromptFunc = [](int) {
-        Say("asking a name");
+        Say("Title", "asking a name");
         return CreateEnterNameDialog("");
     };
     PlayerManager->NewPlayerQuestionFunc = [] {
-        Say("asking the difficulty");
+        Say("Title", "asking the difficulty");
         return CreateChooseDifficultyDialog();
     };
     PlayerManager->NewPlayerAnswerFunc = [](int answer) {
@@ -218,7 +215,7 @@ void TTitleScreen::ShowPlayerManager() {
 }
 
 void TTitleScreen::StartClose() {
-    Say("exit question");
+    Say("Title", "exit question");
     ExitDialog = CreateExitDialog();
 }
 
@@ -235,14 +232,13 @@ void TTitleScreen::GameStart() {
 void TTitleScreen::ShowGameScreen() {
     if (Player && SaveData) {
         if (Player->Unlocked > 1 && !SaveData->IsPurchased(SHOP_FAN1)) {
-            SaveData->SetShopItemStatus(SHOP_FAN1, 2);
-            std::printf("Auto fan1 purchase\n");
+            SaveData->SetShopItemStatus(SHOP_FAN1, ShopItem::PURCHASED);
+            Say("Auto fan1 purchase");
         }
         if (Player->Unlocked > 2 && !SaveData->IsPurchased(SHOP_CUPID)) {
-            SaveData->SetShopItemStatus(SHOP_CUPID, 2);
-            std::printf("Auto cupid purchase\n");
+            SaveData->SetShopItemStatus(SHOP_CUPID, ShopItem::PURCHASED);
+            Say("Auto cupid purchase");
         }
-        std::fflush(stdout);
     }
     TScreen* next = MapScreen;
     if (SaveData && SaveData->hand >= 2)
@@ -250,7 +246,7 @@ void TTitleScreen::ShowGameScreen() {
     else if (Player && Player->Level == 1 && Game->IntroShow && IntroScreen)
         next = IntroScreen;
     if (!next) next = PlayScreen;
-    Say("leaving for " + (next ? next->name : std::string("nothing")));
+    Say("Title", "leaving for " + (next ? next->name : std::string("nothing")));
     Game->FadeTo(next);
 }
 
@@ -264,7 +260,7 @@ bool TTitleScreen::ManageDialogs() {
             Game->FlushKeysAndMouse();
             // The difficulty is asked before the player is made: it goes into the new record.
             if (answer == 1) {
-                Say("asking the difficulty");
+                Say("Title", "asking the difficulty");
                 DifficultyDialog = CreateChooseDifficultyDialog();
             }
         }
@@ -278,7 +274,7 @@ bool TTitleScreen::ManageDialogs() {
             else
                 TGameState::SetTimedMode();
             DifficultyDialog.reset();
-            if (SelectPlayer(NewName)) Say("player " + NewName);
+            if (SelectPlayer(NewName)) Say("Title", "player " + NewName);
             NewName.clear();
             SetupWelcome();
             Game->FlushKeysAndMouse();
@@ -291,7 +287,7 @@ bool TTitleScreen::ManageDialogs() {
             PlayerManager.reset();
             Buttons->ClearStates();
             SetupWelcome();
-            Say("player " + Game->ProfileName);
+            Say("Title", "player " + Game->ProfileName);
             CurrentName.clear();
         }
         return true;
@@ -356,7 +352,7 @@ void TTitleScreen::Logic() {
         if (!SaveData || SaveData->hand < 2) {
             ShowGameScreen();
         } else {
-            Say("resume question");
+            Say("Title", "resume question");
             ResumeDialog = CreateResumeChapterDialog(Player ? Player->Level : 1);
             // Escape keeps the chapter as it is rather than starting it afresh.
             ResumeDialog->EscapeIsNo = 0;

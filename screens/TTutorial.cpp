@@ -11,6 +11,7 @@
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
 #include "cards/TLyreHUD.h"
+#include "framework/Diagnostics.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TImageBank.h"
@@ -31,11 +32,6 @@ std::string Text(const std::string& key) {
     return ToolkitText(key);
 }
 }  // namespace
-
-void TTutorial::Say(const std::string& what) {
-    std::printf("Tip: %s\n", what.c_str());
-    std::fflush(stdout);
-}
 
 bool TTutorial::TipsOn() {
     return SaveData && SaveData->showTips != 0;
@@ -66,8 +62,7 @@ void TTutorial::Clear() {
 }
 
 void TTutorial::ClearTips() {
-    std::printf("CLEARTIPS\n");
-    std::fflush(stdout);
+    Say("CLEARTIPS");
     for (auto& t : Tips) {
         if (t) t->Kill();
         t.reset();
@@ -130,7 +125,7 @@ std::shared_ptr<TDynamicTip> TTutorial::CreateDynamicTip(const std::string& head
     tip->SetHeaderText(header, headerOffset);
     tip->SetFade(1, TDynamicTip::FADE_IN_DEFAULT, TDynamicTip::FADE_OUT_DEFAULT);
     Tips[static_cast<size_t>(TipsCount++)] = tip;
-    Say("shown " + header);
+    Say("Tip", "shown " + header);
     return tip;
 }
 
@@ -151,7 +146,7 @@ std::shared_ptr<TTipArrow> TTutorial::CreateDynamicTipArrow(
         TipGlowSprite =
             TSprite::Create(TipGlowImage, static_cast<float>(x), static_cast<float>(y + 4));
     }
-    Say("arrow at " + std::to_string(x) + "," + std::to_string(y));
+    Say("Tip", "arrow at " + std::to_string(x) + "," + std::to_string(y));
     return arrow;
 }
 

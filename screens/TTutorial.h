@@ -69,7 +69,6 @@ public:
 
 private:
     static bool TipsOn();
-    static void Say(const std::string& what);
 };
 
 extern TTutorial Tutorial;
