@@ -1,8 +1,8 @@
 #pragma once
 
 // The shop's items by their index in the saved record's purchases and in the shop's table.
-// The values are the profile file's and never change. Indices not named here are picture
-// layers of the ballroom that are never sold.
+// The values are the profile file's and never change. The LAYER_ names are pictures of the
+// ballroom shown with an item, never sold; indices named nowhere are layers nothing tests.
 enum ShopItemID : int {
     SHOP_BLUE_WALLS = 1,
     SHOP_MIRROR = 2,
@@ -23,13 +23,18 @@ enum ShopItemID : int {
     SHOP_FAN1 = 17,
     SHOP_FAN2 = 18,
     SHOP_FAN3 = 19,
+    SHOP_LAYER_CONSERVATORY_WOOD = 21,  // the conservatory's frame before the blue walls
     SHOP_CONSERVATORY = 22,
+    SHOP_LAYER_FOOTMAN_TRAY_HAND = 24,
     SHOP_PHOENIX = 25,
     SHOP_PHOENIX_GOLD = 26,
     SHOP_CUPID = 27,
     SHOP_CUPID_GOLD = 28,
+    SHOP_LAYER_ARM_GLOVED = 32,
     SHOP_GLOVES1 = 33,
+    SHOP_LAYER_GLOVES1_RIGHT = 34,  // the gloves cover both hands: the right is its own layer
     SHOP_GLOVES2 = 35,
+    SHOP_LAYER_GLOVES2_RIGHT = 36,
     SHOP_BALLROOM_DRESS = 37,
     SHOP_NECKLACE = 38,
     SHOP_EARRINGS = 39,

@@ -46,7 +46,7 @@ public:
     bool UsesPlainCards() const override { return false; }
 };
 
-// Until the tutorial exists play shows no tips.
+// Without the tutorial (tools, tests) play shows no tips.
 class TNoTips final : public TTipsLink {
 public:
     void FadeTips() override {}

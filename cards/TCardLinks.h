@@ -1,5 +1,5 @@
 #pragma once
-#include "cards/TLink.h"
+#include "framework/TLink.h"
 #include "cards/TPlayScreenLink.h"
 #include "cards/TPlayerLink.h"
 #include "cards/TSavedProgressLink.h"

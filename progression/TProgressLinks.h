@@ -1,5 +1,5 @@
 #pragma once
-#include "cards/TLink.h"
+#include "framework/TLink.h"
 #include "progression/TAchievementsLink.h"
 #include "progression/TPlayEventsLink.h"
 

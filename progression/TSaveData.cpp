@@ -475,8 +475,8 @@ int TSaveData::PurchaseItem(int index) {
     SpendGold(ShopItem::At(index).GetCost());
     SetShopItemStatus(index, ShopItem::PURCHASED);
     // The gloves cover both hands: the right one is a layer of its own.
-    if (index == SHOP_GLOVES1) SetShopItemStatus(SHOP_GLOVES1 + 1, ShopItem::PURCHASED);
-    if (index == SHOP_GLOVES2) SetShopItemStatus(SHOP_GLOVES2 + 1, ShopItem::PURCHASED);
+    if (index == SHOP_GLOVES1) SetShopItemStatus(SHOP_LAYER_GLOVES1_RIGHT, ShopItem::PURCHASED);
+    if (index == SHOP_GLOVES2) SetShopItemStatus(SHOP_LAYER_GLOVES2_RIGHT, ShopItem::PURCHASED);
     if (AllItemsPurchased()) ProgressLinks.Achievements->UnlockAchievement("PurchasedAll");
     return 1;
 }

@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "platform/SystemInfo.h"
+#include "progression/ShopItem.h"
 #include "progression/TGameState.h"
 #include "progression/TPlayer.h"
 #include "progression/TProfileBinding.h"
@@ -228,7 +229,8 @@ void TProgram::LoadPlayerProgress() {
         SaveData->hand = std::max(1, debugHand);
     }
     if (debugShopAll && SaveData)
-        for (int i = 0; i < TSaveData::SHOP_ITEMS; ++i) SaveData->SetShopItemStatus(i, 2);
+        for (int i = 0; i < TSaveData::SHOP_ITEMS; ++i)
+            SaveData->SetShopItemStatus(i, ShopItem::PURCHASED);
 }
 
 void TProgram::ApplyDebugStart() {

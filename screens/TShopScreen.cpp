@@ -156,12 +156,12 @@ bool TShopScreen::ShownInRoom(int index) {
     bool shown = item.IsLayer() ? true : SaveData->IsPurchased(index);
     if (SaveData->IsReplaced(index)) shown = false;
     // Layers that only belong with certain items.
-    if (index == 21)
+    if (index == SHOP_LAYER_CONSERVATORY_WOOD)
         shown = SaveData->IsPurchased(SHOP_CONSERVATORY) && !SaveData->IsPurchased(SHOP_BLUE_WALLS);
-    if (index == 24) shown = SaveData->IsPurchased(SHOP_TRAY);
-    if (index == 34 || index == 36)
+    if (index == SHOP_LAYER_FOOTMAN_TRAY_HAND) shown = SaveData->IsPurchased(SHOP_TRAY);
+    if (index == SHOP_LAYER_GLOVES1_RIGHT || index == SHOP_LAYER_GLOVES2_RIGHT)
         shown = SaveData->IsPurchased(index) && !SaveData->IsReplaced(index);
-    if (index == 32) shown = SaveData->IsPurchased(SHOP_GLOVES1);
+    if (index == SHOP_LAYER_ARM_GLOVED) shown = SaveData->IsPurchased(SHOP_GLOVES1);
     return shown;
 }
 
@@ -169,8 +169,8 @@ void TShopScreen::RoomPosition(int index, float& x, float& y) {
     const ShopItem& item = ShopItem::At(index);
     x = item.Coords.X;
     y = item.Coords.Y;
-    if (index == 25 || index == 26 || index == SHOP_PORTRAIT1) x -= 4;
-    if (index == 27 || index == 28 || index == SHOP_PORTRAIT2) x += 2;
+    if (index == SHOP_PHOENIX || index == SHOP_PHOENIX_GOLD || index == SHOP_PORTRAIT1) x -= 4;
+    if (index == SHOP_CUPID || index == SHOP_CUPID_GOLD || index == SHOP_PORTRAIT2) x += 2;
     if (index == SHOP_CONSERVATORY) x += 1;
 }
 

@@ -11,7 +11,7 @@ public:
     TLink& operator=(const TLink&) = delete;
 
     void Wire(I& p) { provider = &p; }
-    // On purpose nothing but the fallback: the provider comes with a later screen.
+    // On purpose nothing but the fallback, until a provider is wired.
     void WireFallback() { provider = fallback; }
     void Unwire(const I* p) {
         if (provider == p) provider = nullptr;
