@@ -73,6 +73,10 @@ bool TCardLinks::AllWired() const {
     return Screen.IsWired() && Player.IsWired() && Progress.IsWired() && Tips.IsWired();
 }
 
+bool TCardLinks::AnyWired() const {
+    return Screen.IsWired() || Player.IsWired() || Progress.IsWired() || Tips.IsWired();
+}
+
 void TCardLinks::Reset() {
     Screen.Reset();
     Player.Reset();

@@ -1,9 +1,9 @@
 #pragma once
-#include "framework/TLink.h"
 #include "cards/TPlayScreenLink.h"
 #include "cards/TPlayerLink.h"
 #include "cards/TSavedProgressLink.h"
 #include "cards/TTipsLink.h"
+#include "framework/TLink.h"
 
 // Every call out of the cards layer to the objects above it goes through one of these links;
 // the game wires them all in one place (screens/GameWiring.cpp). Unwired, a link answers with
@@ -22,6 +22,7 @@ public:
 
     // All four wired, to a provider or on purpose to the fallback.
     bool AllWired() const;
+    bool AnyWired() const;
     // Every link unwired (tests, and the game's end).
     void Reset();
 };

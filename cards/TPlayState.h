@@ -33,6 +33,7 @@ public:
 
     // Back to a fresh hand.
     void ResetState() { *this = TPlayState(); }
+    bool operator==(const TPlayState&) const = default;
 };
 
 extern TPlayState PlayState;

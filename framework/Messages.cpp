@@ -118,6 +118,12 @@ bool WriteTrimmedLog(const std::string& path, const std::string& entry) {
 }
 }  // namespace
 
+void ForgetErrorLogRepeats() {
+    lastLogPath.clear();
+    lastLogText.clear();
+    logRepeats = 0;
+}
+
 void AppendErrorLog(const std::string& text) {
     std::string path = SharedDataPath + "ErrorLog.txt";
     const std::string bounded = Bounded(text);

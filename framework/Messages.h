@@ -18,6 +18,8 @@ inline constexpr size_t ERROR_LOG_MAX_ENTRY_BYTES = 2000;
 // Appends the three-line entry to SharedDataPath + "ErrorLog.txt"; skipped silently when the
 // file cannot be opened. The same entry again is counted, not written again.
 void AppendErrorLog(const std::string& text);
+// The log forgets the entry last written, so the next is written whatever it says.
+void ForgetErrorLogRepeats();
 // The entry as written: the rule line, the date line and the text, each ending in "\n".
 std::string FormatErrorLogEntry(const std::string& text);
 // The modal panel: box of width x height (scaled by MessageTextScale), centred, until a key

@@ -69,25 +69,35 @@ const Row ROWS[] = {
 
 }  // namespace
 
+std::array<ShopItem, SHOP_ITEM_SLOTS> ShopItem::BuildTable() {
+    std::array<ShopItem, SHOP_ITEM_SLOTS> t{};
+    for (const Row& r : ROWS) {
+        ShopItem& item = t[static_cast<size_t>(r.index)];
+        item.Cost = r.cost;
+        item.LevelAvailable = r.chapter;
+        item.Coords = {r.x, r.y};
+        item.ImageFile = r.image;
+        item.SaleImageFile = r.sale;
+        item.ReplaceBy = r.replaceBy;
+        item.Requires = r.required;
+        item.PurchaseID = r.index;
+        item.Name = r.name;
+        item.SetCentreOffset(r.nudgeX, r.nudgeY);
+    }
+    return t;
+}
+
 std::array<ShopItem, SHOP_ITEM_SLOTS>& ShopItem::Table() {
-    static std::array<ShopItem, SHOP_ITEM_SLOTS> table = [] {
-        std::array<ShopItem, SHOP_ITEM_SLOTS> t{};
-        for (const Row& r : ROWS) {
-            ShopItem& item = t[static_cast<size_t>(r.index)];
-            item.Cost = r.cost;
-            item.LevelAvailable = r.chapter;
-            item.Coords = {r.x, r.y};
-            item.ImageFile = r.image;
-            item.SaleImageFile = r.sale;
-            item.ReplaceBy = r.replaceBy;
-            item.Requires = r.required;
-            item.PurchaseID = r.index;
-            item.Name = r.name;
-            item.SetCentreOffset(r.nudgeX, r.nudgeY);
-        }
-        return t;
-    }();
+    static std::array<ShopItem, SHOP_ITEM_SLOTS> table = BuildTable();
     return table;
+}
+
+void ShopItem::ResetTable() {
+    Table() = BuildTable();
+}
+
+bool ShopItem::TableAsBuilt() {
+    return Table() == BuildTable();
 }
 
 ShopItem& ShopItem::At(int index) {

@@ -20,6 +20,7 @@ public:
 
     struct Point {
         float X = 0, Y = 0;
+        bool operator==(const Point&) const = default;
     };
 
     int Cost = -1;
@@ -44,11 +45,19 @@ public:
         centreOffsetY = y;
     }
 
+    bool operator==(const ShopItem&) const = default;
+
     // The whole table, index 0 empty; built on first use.
     static std::array<ShopItem, SHOP_ITEM_SLOTS>& Table();
+    // Back as built: no pictures, no glow.
+    static void ResetTable();
+    static bool TableAsBuilt();
     static ShopItem& At(int index);
     // The room's layers in the order they are drawn, and the items for sale in the order the
     // strip shows them.
     static const std::array<int, COUNT>& DrawingOrder();
     static const std::array<int, 31>& StripOrder();
+
+private:
+    static std::array<ShopItem, SHOP_ITEM_SLOTS> BuildTable();
 };

@@ -372,8 +372,18 @@ void TStoryMode::Reset() {
 void TStoryMode::Unload() {
     Reset();
     storyDataList.clear();
+    problems.clear();
     portraits.clear();
     PortraitFolder.clear();
+    SkipButton.reset();
+    OpeningSceneEnded = nullptr;
+    ClosingSceneEnded = nullptr;
+}
+
+bool TStoryMode::Unloaded() const {
+    return state == IDLE && !enabled && storyDataList.empty() && portraits.empty() &&
+           PortraitFolder.empty() && problems.empty() && !leftCharacter && !rightCharacter &&
+           !SkipButton && !OpeningSceneEnded && !ClosingSceneEnded;
 }
 
 void TStoryMode::EndFade() {

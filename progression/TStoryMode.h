@@ -75,6 +75,8 @@ public:
     void Reset();
     // Idle with no script and no pictures kept, as before loading.
     void Unload();
+    // Whether it is as Unload leaves it.
+    bool Unloaded() const;
     bool Playing() const { return state == PLAYING; }
     bool FadingIn() const { return state == FADING_IN; }
     bool FadingOut() const { return state == FADING_OUT; }

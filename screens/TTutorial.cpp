@@ -83,6 +83,31 @@ void TTutorial::Kill() {
     TipFont = TipHeaderFont = nullptr;
 }
 
+void TTutorial::Reset() {
+    for (auto& t : Tips) t.reset();
+    for (auto& a : TipArrows) a.reset();
+    TipsCount = TipArrowsCount = CurrentTip = 0;
+    TipGlowSprite.reset();
+    Item1TipShown = GoalCompleteShown = MagicTipShown = NearlyDoneShown = RainbowTipShown =
+        RainbowTipShownOnLevel3 = StockCardTipShown = 0;
+    ArrowSmallImage = ArrowUpImage = ArrowDownImage = ArrowLeftImage = ArrowRightImage = nullptr;
+    TipWithCloseImage = TipGlowImage = nullptr;
+    TipFont = TipHeaderFont = nullptr;
+}
+
+bool TTutorial::AsStarted() const {
+    const auto none = [](const auto& list) {
+        for (const auto& p : list)
+            if (p) return false;
+        return true;
+    };
+    return none(Tips) && none(TipArrows) && !TipsCount && !TipArrowsCount && !CurrentTip &&
+           !TipGlowSprite && !Item1TipShown && !GoalCompleteShown && !MagicTipShown &&
+           !NearlyDoneShown && !RainbowTipShown && !RainbowTipShownOnLevel3 && !StockCardTipShown &&
+           !ArrowSmallImage && !ArrowUpImage && !ArrowDownImage && !ArrowLeftImage &&
+           !ArrowRightImage && !TipWithCloseImage && !TipGlowImage && !TipFont && !TipHeaderFont;
+}
+
 void TTutorial::KillTipGlowSprite() {
     TipGlowSprite.reset();
 }

@@ -58,6 +58,9 @@ public:
     void DrawTips();
     bool IsVisible() const;
     void Kill();
+    // As the program starts: no tips, nothing shown yet, no pictures (without a word).
+    void Reset();
+    bool AsStarted() const;
     void KillTipGlowSprite();
     void Manage();
     void ManageTipArrows();

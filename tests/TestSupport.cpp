@@ -49,4 +49,24 @@ std::string LastErrorLogEntry(const std::filesystem::path& folder) {
     return entry;
 }
 
+namespace {
+std::vector<ModuleCheck>& Modules() {
+    static std::vector<ModuleCheck> modules;
+    return modules;
+}
+}  // namespace
+
+bool RegisterModules(std::initializer_list<ModuleCheck> modules) {
+    Modules().assign(modules.begin(), modules.end());
+    return true;
+}
+
+const std::vector<ModuleCheck>& RegisteredModules() {
+    return Modules();
+}
+
+void ResetModules() {
+    for (auto m = Modules().rbegin(); m != Modules().rend(); ++m) m->reset();
+}
+
 }  // namespace testsupport

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -27,5 +29,20 @@ void WriteFile(const std::filesystem::path& path, const std::string& text);
 std::string ReadFile(const std::filesystem::path& path);
 // The text of the error log's last entry in folder ("" without a log).
 std::string LastErrorLogEntry(const std::filesystem::path& folder);
+
+// A layer's module-wide objects as a test program sees them: what differs from how the program
+// starts, and the layer's reset.
+struct ModuleCheck {
+    const char* layer;
+    std::string (*changes)();
+    void (*reset)();
+};
+// The layers a test program links, the lowest first. Called during static initialisation
+// (nothing there touches SDL or OpenAL); returns true.
+bool RegisterModules(std::initializer_list<ModuleCheck> modules);
+const std::vector<ModuleCheck>& RegisteredModules();
+// Every registered layer back to how the program starts, the highest first: what each
+// fixture's TearDown ends with.
+void ResetModules();
 
 }  // namespace testsupport

@@ -35,3 +35,7 @@ void AddGameFont(const std::string& name, std::shared_ptr<TBitmapFont> font) {
 void ClearGameFonts() {
     Fonts().clear();
 }
+
+size_t GameFontCount() {
+    return Fonts().size();
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,3 +15,5 @@ void LoadGameFonts();
 std::shared_ptr<TBitmapFont> FindGameFont(const std::string& name);
 void AddGameFont(const std::string& name, std::shared_ptr<TBitmapFont> font);
 void ClearGameFonts();
+// How many fonts are loaded.
+size_t GameFontCount();

@@ -33,11 +33,7 @@ protected:
         CurrentLevel = std::make_shared<TLevel>();
         CurrentLevel->SetGlobals();
     }
-    void TearDown() override {
-        ResetCardsModule();
-        FatalMissingAssets = 1;
-        ToolkitTest::TearDown();
-    }
+    void TearDown() override { ToolkitTest::TearDown(); }
 
     // Writes a level file for chapter-hand into the temp levels folder.
     void WriteLevel(int chapter, int hand, const std::string& text) {

@@ -37,10 +37,7 @@ protected:
         links.onEndHand = [this] { handEnded++; };
         THUDPowerup::CreateAll();
     }
-    void TearDown() override {
-        THUDPowerup::KillAll();
-        CardsTest::TearDown();
-    }
+    void TearDown() override { CardsTest::TearDown(); }
 
     TCupidHUD& Cupid() { return *THUDPowerup::Cupid(); }
     TLyreHUD& Lyre() { return *THUDPowerup::Lyre(); }

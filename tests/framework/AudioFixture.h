@@ -31,12 +31,7 @@ protected:
         Game->SpeechChannel = std::make_shared<platform::Channel>();
         Game->EscapeChannel = std::make_shared<platform::Channel>();
     }
-    void TearDown() override {
-        if (Game) Game->Kill();
-        ResetAssetBanks();
-        FrameworkTest::TearDown();
-        platform::AudioDevice::Close();
-    }
+    void TearDown() override { FrameworkTest::TearDown(); }
 
     // A mono 16-bit WAV tone of the given length at path (relative to the test folder).
     std::string WriteWav(const std::string& relative, double seconds) {

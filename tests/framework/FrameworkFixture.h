@@ -35,11 +35,7 @@ protected:
         Game->FixedRateLogic.JitterCorrection = 0;
         Game->FixedRateLogic.Init();
     }
-    void TearDown() override {
-        Game.reset();
-        TEventSource::ClearInjected();
-        GraphicsOpen = 0;
-    }
+    void TearDown() override { testsupport::ResetModules(); }
 
     // Opens a real window on SDL's dummy driver.
     // A 1024x768 window: the dummy display's own desktop is too small for one, and the tests

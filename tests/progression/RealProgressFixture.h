@@ -15,6 +15,7 @@
 #include "progression/ProgressionModule.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
+#include "tests/TestSupport.h"
 #include "tests/progression/FakeProgressLinks.h"
 
 // An empty hand played against the real shop record and the real player, wired through the
@@ -38,9 +39,7 @@ protected:
     }
     void TearDown() override {
         testing::internal::GetCapturedStdout();
-        ResetProgressionModule();
-        Game.reset();
-        FatalMissingAssets = 1;
+        testsupport::ResetModules();
     }
 
     TFakeProgressLinks events;

@@ -32,7 +32,7 @@ std::vector<std::string> Read(const std::string& script) {
 
 class StoryScriptTest : public ::testing::Test {
 protected:
-    void TearDown() override { ResetProgressionModule(); }
+    void TearDown() override { testsupport::ResetModules(); }
 };
 
 struct ScriptCase {
@@ -150,11 +150,6 @@ protected:
         ToolkitTextExists = [](const std::string& key) {
             return key == "Name Anna" || key == "Name Ben" || key == "Name Cleo";
         };
-    }
-    void TearDown() override {
-        ToolkitTextExists = nullptr;
-        Game.reset();
-        StoryScriptTest::TearDown();
     }
     // Loads text as story.txt; what was printed.
     std::string Load(const std::string& text) {

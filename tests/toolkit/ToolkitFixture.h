@@ -35,13 +35,7 @@ protected:
         Game->FixedRateLogic.SetDefaultFramerate(200);
         Game->FixedRateLogic.Init();
     }
-    void TearDown() override {
-        Game.reset();
-        TEventSource::ClearInjected();
-        FlushKeyboard();
-        GraphicsOpen = 0;
-        Delta = 1.0f;
-    }
+    void TearDown() override { testsupport::ResetModules(); }
 
     void OpenGraphics() {
         Game->FirstTime = 0;

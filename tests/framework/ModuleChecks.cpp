@@ -1,0 +1,11 @@
+// The layers this test program links, checked after every test (see TestMain).
+#include "framework/FrameworkModule.h"
+#include "platform/PlatformModule.h"
+#include "tests/TestSupport.h"
+
+namespace {
+const bool registered = testsupport::RegisterModules({
+    {"platform", platform::PlatformModuleChanges, platform::ResetPlatformModule},
+    {"framework", FrameworkModuleChanges, ResetFrameworkModule},
+});
+}  // namespace
