@@ -9,7 +9,9 @@
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
 #include "screens/PlayerSelection.h"
+#include "screens/TGameScreen.h"
 #include "screens/TProgram.h"
+#include "screens/TTitleScreen.h"
 
 // One logic tick of the frame loop, nothing drawn.
 inline void BenchTick() {
@@ -31,15 +33,16 @@ inline bool BenchReachScreen(TScreen* screen, int limit) {
     return Game->CurrentTScreen == screen;
 }
 
-// From the loading screen through the title as the player name (made when new), tips off,
-// to the play screen; false with a line on stderr when a step never comes.
-inline bool BenchStartPlaying(TProgram& program, const char* name) {
-    if (!BenchReachScreen(program.TitleScreen(), 2000) || !SelectPlayer(name) || !Player) {
+// The program started: from the loading screen through the title as the player name (made when
+// new), tips off, to the play screen; false with a line on stderr when a step never comes.
+inline bool BenchStartPlaying(const char* name) {
+    if (!BenchReachScreen(FindScreen<TTitleScreen>(ScreenId::Title), 2000) || !SelectPlayer(name) ||
+        !Player) {
         std::fprintf(stderr, "the title never started\n");
         return false;
     }
     SaveData->showTips = 0;
-    TGameScreen* screen = program.GameScreen();
+    TGameScreen* screen = FindScreen<TGameScreen>(ScreenId::Play);
     for (int i = 0; i < 2000 && Game->CurrentTScreen != screen; ++i) {
         if (!Game->Fading()) Game->FadeTo(screen);
         BenchTick();

@@ -21,6 +21,7 @@
 #include "platform/Graphics.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
+#include "screens/TGameScreen.h"
 #include "screens/TProgram.h"
 
 namespace {
@@ -62,10 +63,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "another copy is running\n");
         return 1;
     }
-    TGameScreen* screen = program.GameScreen();
+    TGameScreen* screen = FindScreen<TGameScreen>(ScreenId::Play);
     Game->Fade = 0;
     Game->SuspendedEvent = 0;
-    if (!BenchStartPlaying(program, "Bench")) return 1;
+    if (!BenchStartPlaying("Bench")) return 1;
     FlipSync = 0;
 
     // As on a desktop of 1280x1024 (the dummy display's own 1024x768 gives a smaller,

@@ -22,6 +22,7 @@
 #include "framework/TGame.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
+#include "screens/TGameScreen.h"
 #include "screens/TProgram.h"
 #include "tests/support/ScriptedPlayer.h"
 
@@ -75,8 +76,8 @@ int main(int argc, char** argv) {
     Game->Fade = 0;
     Game->SuspendedEvent = 0;
     // Through the loading screen to the title, then as a player straight to the play screen.
-    if (!BenchStartPlaying(program, "Soak")) return 1;
-    TGameScreen* screen = program.GameScreen();
+    if (!BenchStartPlaying("Soak")) return 1;
+    TGameScreen* screen = FindScreen<TGameScreen>(ScreenId::Play);
 
     std::vector<std::pair<int, int>> all;
     for (int c = 1; c <= MAX_CHAPTERS; ++c)

@@ -31,47 +31,27 @@ void DrawFitted(TBitmapFont& font, const std::string& text, float x, float y, fl
 }  // namespace
 
 void TAchievementsScreen::Load() {
-    name = "achievements";
     ImageLoad("Backgrounds/AchievementsBackground.jpg", -1, 0);
     nameFont = FindGameFont("GUIFont");
     textFont = FindGameFont("GUIFontSmall");
     headerFont = FindGameFont("Header");
-    Buttons = TMenu::Create("buttonMO", "buttonclick", 0, 0, 0);
-    Buttons->SetShadow(0, 0, 0, 0);
-    auto ok = AddMenuButton(*Buttons, "ok", "Button OK", 96, 1.0f, 0, 0, "OK");
-    ok->OKButton = 1;
-    ok->CentreX(static_cast<float>(VirtualHeight - 100 - 11));
-    Menu = Buttons;
+    MakeButtons(static_cast<float>(VirtualHeight - 100 - 11));
     for (int i = 0; i < TSteamAchievementList::COUNT; ++i)
         pictures[static_cast<size_t>(i)] = TGameImage::CreateIfPresent(
             Game->ImagePath + "Achievements/" + TSteamAchievementList::NAMES[i] + ".png", -1, 0);
 }
 
-void TAchievementsScreen::Start() {
-    TScreen::Start();
-    Game->IgnoreEscapeKey = 1;
+std::string TAchievementsScreen::OpenedNote() const {
     int earned = 0;
     if (List)
         for (const auto& a : List->Achievements()) earned += a.earned;
-    Say("Achievements", "opened, " + std::to_string(earned) + " of " +
-                            std::to_string(TSteamAchievementList::COUNT) + " earned");
-    Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
+    return ", " + std::to_string(earned) + " of " + std::to_string(TSteamAchievementList::COUNT) +
+           " earned";
 }
 
 void TAchievementsScreen::Kill() {
-    Buttons.reset();
     for (auto& p : pictures) p.reset();
-    TScreen::Kill();
-}
-
-int TAchievementsScreen::SetEscDestination() {
-    Game->DestinationTScreen = DefaultReturn;
-    return 0;
-}
-
-void TAchievementsScreen::Close() {
-    Say("Achievements", "closed");
-    if (DefaultReturn) Game->FadeTo(DefaultReturn);
+    TPageScreen::Kill();
 }
 
 std::string TAchievementsScreen::StatusText(int index) const {
@@ -82,15 +62,6 @@ std::string TAchievementsScreen::StatusText(int index) const {
     const size_t at = text.find("XX");
     if (at != std::string::npos) text.replace(at, 2, date);
     return text;
-}
-
-void TAchievementsScreen::Logic() {
-    if (Game->Fading()) {
-        Buttons->ManageFixedGlowOnly();
-        return;
-    }
-    Buttons->Manage(0, 0);
-    if (Buttons->Clicked("ok") || KeyHit(platform::keys::ESCAPE)) Close();
 }
 
 void TAchievementsScreen::Draw() {

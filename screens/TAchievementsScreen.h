@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/TScreen.h"
-#include "toolkit/TMenu.h"
+#include "screens/TPageScreen.h"
 
 class TBitmapFont;
 class TGameImage;
@@ -14,7 +13,7 @@ class TSteamAchievementList;
 // Every achievement in two columns: its medallion, name and what earns it, and when the
 // current player earned it (earned ones bright, the rest dimmed). OK or Escape goes back to
 // the title.
-class TAchievementsScreen : public TScreen {
+class TAchievementsScreen : public TPageScreen {
 public:
     static constexpr int ROWS = 9;
     static constexpr float LEFT_X = 84, RIGHT_X = 528, TOP_Y = 112, ROW_H = 58;
@@ -22,22 +21,19 @@ public:
     static constexpr float TEXT_W = 360;
 
     TSteamAchievementList* List = nullptr;
-    TScreen* DefaultReturn = nullptr;
+
+    TAchievementsScreen() : TPageScreen("achievements", "Achievements", ScreenId::Title) {}
 
     // The line under an achievement: "Earned <date>" or not yet earned.
     std::string StatusText(int index) const;
 
     void Load() override;
-    void Start() override;
     void Kill() override;
-    void Logic() override;
     void Draw() override;
-    int SetEscDestination() override;
-
-    void Close();
 
 private:
-    std::shared_ptr<TMenu> Buttons;
+    std::string OpenedNote() const override;
+
     std::shared_ptr<TBitmapFont> nameFont, textFont, headerFont;
     std::array<std::shared_ptr<TGameImage>, 17> pictures;
 };

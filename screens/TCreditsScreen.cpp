@@ -20,17 +20,11 @@ const TColor BODY_COLOUR{248, 194, 99, 1.0f};
 }  // namespace
 
 void TCreditsScreen::Load() {
-    name = "credits";
     ImageLoad("Backgrounds/credits.jpg", -1, 0);
     ownMusic = Game->LastTScreen && Game->LastTScreen->name == "options";
     if (ownMusic) Game->MusicLoad("a.ogg", 1);
     creditsFont = FindGameFont("GUIFont");
-    Buttons = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
-    Buttons->SetShadow(0, 0, 0, 0);
-    auto ok = AddMenuButton(*Buttons, "ok", "Button OK", 96, 1.0f, 0, 0, "OK");
-    ok->OKButton = 1;
-    ok->CentreX(static_cast<float>(VirtualHeight - 100 + OK_DROP));
-    Menu = Buttons;
+    MakeButtons(static_cast<float>(VirtualHeight - 100 + OK_DROP), 10);
     credits = TScrollingText::Create(ToolkitText("credits"), creditsFont, VirtualWidth / 2.0f,
                                      TEXT_Y, LINES_ON_SCREEN, LINE_GAP, TEXT_WIDTH);
     credits->headerColor = HEADER_COLOUR;
@@ -38,45 +32,21 @@ void TCreditsScreen::Load() {
 }
 
 void TCreditsScreen::Start() {
-    TScreen::Start();
     if (ownMusic) Game->MusicPlay(0, 0, 0);
-    Game->IgnoreEscapeKey = 1;
-    Say("Credits", "opened");
-    Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
+    TPageScreen::Start();
 }
 
 void TCreditsScreen::Kill() {
     credits.reset();
-    Buttons.reset();
-    TScreen::Kill();
+    TPageScreen::Kill();
 }
 
-TScreen* TCreditsScreen::Return() const {
-    return Destination ? Destination : DefaultReturn;
-}
-
-int TCreditsScreen::SetEscDestination() {
-    Game->DestinationTScreen = Return();
-    return 0;
-}
-
-void TCreditsScreen::Close() {
-    TScreen* back = Return();
-    Destination = nullptr;
-    Say("Credits", std::string("closed for ") + (back ? back->name : "none"));
-    if (back) Game->FadeTo(back);
-}
-
-void TCreditsScreen::Logic() {
-    // The names keep rolling while the screen fades.
+void TCreditsScreen::FadingLogic() {
     if (credits) credits->Logic();
-    if (Game->Fading()) {
-        Buttons->ManageFixedGlowOnly();
-        return;
-    }
-    Buttons->Manage(0, 0);
-    bool clickedOK = Buttons->Clicked("ok");
-    if (clickedOK || Game->Mouse.GetLeftClick() || KeyHit(platform::keys::ESCAPE)) Close();
+}
+
+bool TCreditsScreen::AlsoLeaves() {
+    return Game->Mouse.GetLeftClick();
 }
 
 void TCreditsScreen::Draw() {

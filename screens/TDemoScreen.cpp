@@ -8,14 +8,16 @@
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "screens/TGalleryScreen.h"
+#include "screens/TScreenTable.h"
 
-TDemoScreen::TDemoScreen(const std::string& screenName, int r, int g, int b)
-    : red(r), green(g), blue(b) {
+TDemoScreen::TDemoScreen(const std::string& screenName, ScreenId partnerScreen, int r, int g, int b)
+    : partner(partnerScreen), red(r), green(g), blue(b) {
     name = screenName;
 }
 
 void TDemoScreen::Start() {
-    if (Gallery) GalleryButton = TGalleryScreen::MakeButton("Gallery Open", 834, 26);
+    if (Screens().Find(ScreenId::Gallery))
+        GalleryButton = TGalleryScreen::MakeButton("Gallery Open", 834, 26);
     TScreen::Start();
     Say("Screen started", name);
     Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
@@ -36,12 +38,13 @@ void TDemoScreen::Logic() {
     if (GalleryButton && GalleryButton->Manage()) {
         GalleryButton->ClearClick();
         Say("Gallery button clicked");
-        Gallery->BackTo = this;
-        Game->FadeTo(Gallery, 0, 1);
+        if (auto* gallery = FindScreen<TGalleryScreen>(ScreenId::Gallery))
+            gallery->BackTo = name == "demo" ? ScreenId::Demo : ScreenId::Demo2;
+        FadeTo(ScreenId::Gallery, 0, 1);
     } else if (Game->Mouse.GetLeftClick()) {
         // Where the click landed in the game's own 1024x768 units.
         Say("Click at " + std::to_string(Game->Mouse.x) + "," + std::to_string(Game->Mouse.y));
-        if (Partner) Game->FadeTo(Partner, 0, 1);
+        FadeTo(partner, 0, 1);
     }
 }
 

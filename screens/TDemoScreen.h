@@ -4,19 +4,16 @@
 #include <string>
 
 #include "framework/TScreen.h"
+#include "screens/ScreenId.h"
 #include "toolkit/TButton.h"
 
-class TGalleryScreen;
-
-// Stands in for the title screen until it exists: proves the loop with a card that moves at
-// the fixed logic rate, a fade to its partner screen on a click, pause with P and Escape to
-// the exit screen. With a gallery set, a "Gallery" button leads to it.
+// Developer builds: proves the frame loop to the window checks with a card that moves at the
+// fixed logic rate, a fade to its partner screen on a click, pause with P and Escape to the
+// exit screen; a "Gallery" button leads to the widget gallery.
 class TDemoScreen : public TScreen {
 public:
-    TDemoScreen(const std::string& screenName, int r, int g, int b);
+    TDemoScreen(const std::string& screenName, ScreenId partner, int r, int g, int b);
 
-    TScreen* Partner = nullptr;
-    TGalleryScreen* Gallery = nullptr;
     std::shared_ptr<TButton> GalleryButton;
     float cardX = 100;
     float cardSpeed = 2.0f;  // virtual units per logic tick
@@ -28,5 +25,6 @@ public:
     void Kill() override;
 
 private:
+    ScreenId partner;
     int red, green, blue;
 };

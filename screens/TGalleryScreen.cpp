@@ -8,6 +8,7 @@
 #include "framework/Keyboard.h"
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
+#include "screens/TScreenTable.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/GameFonts.h"
@@ -151,7 +152,7 @@ void TGalleryScreen::Start() {
     ShowSlider();
     backButton = MakeButton("Gallery Back", 790, 646);
 
-    Dialog.reset();
+    question.Kill();
     Effects.Kill();
     TScreen::Start();
     Say("Gallery", "started");
@@ -160,10 +161,7 @@ void TGalleryScreen::Start() {
 
 void TGalleryScreen::Kill() {
     if (NameInput.Active) NameInput.Finish();
-    if (Dialog) {
-        Dialog->Kill();
-        Dialog.reset();
-    }
+    question.Kill();
     Effects.Kill();
     askButton.reset();
     backButton.reset();
@@ -176,13 +174,18 @@ void TGalleryScreen::Kill() {
 
 int TGalleryScreen::SetEscDestination() {
     Say("Gallery", "back");
-    Game->DestinationTScreen = BackTo ? BackTo : Game->ExitScreen.get();
+    Game->DestinationTScreen = ScreenOrExit(BackTo);
     return 0;
 }
 
 void TGalleryScreen::Ask() {
-    if (Dialog) return;
-    Dialog = CreateConfirmDialog(ToolkitText("Gallery Question"));
+    if (question.Open()) return;
+    question.Ask("gallery", CreateConfirmDialog(ToolkitText("Gallery Question")),
+                 [this](int answer, TDialog&) {
+                     Answer = answer;
+                     ShowAnswer();
+                     Say("Gallery", "yes/no answered " + std::to_string(Answer));
+                 });
     Say("Gallery", "yes/no opened");
 }
 
@@ -203,19 +206,12 @@ void TGalleryScreen::StartTyping() {
 }
 
 void TGalleryScreen::Logic() {
-    if (Dialog) {
-        // The dialog takes the input while it is open; the rest of the screen waits.
-        Dialog->Manage();
-        if (!Dialog->Active) {
-            Answer = Dialog->CloseResult;
-            Dialog.reset();
-            ShowAnswer();
-            Say("Gallery", "yes/no answered " + std::to_string(Answer));
-        }
-    } else if (NameInput.Active) {
-        ManageTyping();
-    } else {
-        ManageWidgets();
+    // The dialog takes the input while it is open; the rest of the screen waits.
+    if (!question.Manage()) {
+        if (NameInput.Active)
+            ManageTyping();
+        else
+            ManageWidgets();
     }
     if (refusedShown > 0) refusedShown = std::max(0.0f, refusedShown - Delta);
     Effects.Manage();
@@ -258,7 +254,7 @@ void TGalleryScreen::ManageWidgets() {
     if (backButton->Manage()) {
         backButton->ClearClick();
         Say("Gallery", "back");
-        Game->FadeTo(BackTo ? BackTo : Game->ExitScreen.get(), 0, 1);
+        FadeTo(BackTo, 0, 1);
         return;
     }
     ManageEffects();
@@ -415,6 +411,6 @@ void TGalleryScreen::Draw() {
     backButton->Draw();
 
     Effects.Draw();
-    if (Dialog) Dialog->Draw();
+    question.Draw();
     g.ResetState();
 }

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "framework/TScreen.h"
+#include "screens/ScreenId.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TDialogYesNo.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TListBox.h"
 #include "toolkit/TParticleList.h"
+#include "toolkit/TQuestion.h"
 #include "toolkit/TSlider.h"
 #include "toolkit/TTextInput.h"
 
@@ -24,7 +26,7 @@ public:
     TGalleryScreen();
 
     // Where Back and Escape lead.
-    TScreen* BackTo = nullptr;
+    ScreenId BackTo = ScreenId::Demo;
 
     // A plaque button from the menu pictures with a caption (a game-text key) in the Button font.
     static std::shared_ptr<TButton> MakeButton(const std::string& captionKey, float x, float y);
@@ -40,7 +42,8 @@ public:
     // Starts typing into the name field.
     void StartTyping();
     bool Typing() const { return NameInput.Active != 0; }
-    bool DialogOpen() const { return Dialog != nullptr; }
+    bool DialogOpen() const { return question.Open(); }
+    TDialogYesNo* Dialog() const { return question.Asking<TDialogYesNo>("gallery"); }
 
     // What the screen shows (tests read them).
     int Answer = 0;  // the last yes/no: 1, -1, or 0 before the first
@@ -52,7 +55,7 @@ public:
     std::shared_ptr<TCheckBox> CheckBox;
     TListBox List;
     TParticleList Effects;
-    std::shared_ptr<TDialogYesNo> Dialog;
+    TQuestion question;
 
     // The name field's box.
     static constexpr float NAME_X = 90, NAME_Y = 318, NAME_W = 300, NAME_H = 44;

@@ -41,7 +41,6 @@ float Ratio(const TAnimation& a) {
 }  // namespace
 
 void TGameFinishedScreen::Load() {
-    name = "gamefinished";
     ImageLoad("Backgrounds/bg19.jpg", -1, 0);
     Game->MusicLoad("a.ogg", 1);
     std::string folder = Game->ImagePath + "characters/";
@@ -53,14 +52,10 @@ void TGameFinishedScreen::Load() {
                                          MESSAGE_Y, 1, PageWidth, 0, FindGameFont("GUIFont"));
     MessageLabel->Color = TColor::Create(INK.R, INK.G, INK.B, 1.0f);
     MessageLabel->SetLineGap(MESSAGE_LINE_GAP);
-    Buttons = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
-    Buttons->SetShadow(0, 0, 0, 0);
-    auto ok = AddMenuButton(*Buttons, "ok", "Button OK", 96, 1.0f, 0, 0, "OK");
-    ok->OKButton = 1;
+    auto ok = MakeButtons(0, 10);
     // Bottom right on the grass, clear of the couple.
     ok->MoveTo(static_cast<float>(VirtualWidth) - static_cast<float>(ok->w) - OK_MARGIN,
                static_cast<float>(VirtualHeight) - static_cast<float>(ok->h) - OK_MARGIN);
-    Menu = Buttons;
     DelayTimer.Init(DELAY_MS, 0, 1);
     CharacterFade.Init(CHARACTER_FADE_MS, 1, 1);
     MessageFade.Init(MESSAGE_FADE_MS, 1, 1);
@@ -69,32 +64,19 @@ void TGameFinishedScreen::Load() {
 }
 
 void TGameFinishedScreen::Start() {
-    TScreen::Start();
     Game->MusicPlay(0, 0, 0);
-    Game->IgnoreEscapeKey = 1;
     Say("Screen started: " + name);
     Achievement = SaveData && SaveData->timer != 0 ? "BeatHard" : "BeatNormal";
     Say("Game finished: " + Achievement);
     ProgressLinks.Achievements->UnlockAchievement(Achievement);
-    Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
+    TPageScreen::Start();
 }
 
 void TGameFinishedScreen::Kill() {
     BellaImage.reset();
     EdmundImage.reset();
     MessageLabel.reset();
-    Buttons.reset();
-    TScreen::Kill();
-}
-
-int TGameFinishedScreen::SetEscDestination() {
-    Game->DestinationTScreen = Destination;
-    return 0;
-}
-
-void TGameFinishedScreen::Close() {
-    Say(std::string("Game finished: leaving for ") + (Destination ? Destination->name : "none"));
-    if (Destination) Game->FadeTo(Destination);
+    TPageScreen::Kill();
 }
 
 float TGameFinishedScreen::CharacterAlpha() const {
@@ -105,8 +87,7 @@ float TGameFinishedScreen::MessageAlpha() const {
     return Ratio(MessageFade);
 }
 
-void TGameFinishedScreen::Logic() {
-    // First a moment of the empty churchyard, then the couple, then the words.
+void TGameFinishedScreen::FadingLogic() {
     if (DelayTimer.Active) {
         if (DelayTimer.Manage()) CharacterFade.Start();
     } else if (CharacterFade.Active && !CharacterFade.Finished) {
@@ -117,12 +98,6 @@ void TGameFinishedScreen::Logic() {
     } else if (MessageFade.Active && !MessageFade.Finished) {
         MessageFade.Manage();
     }
-    if (Game->Fading()) {
-        Buttons->ManageFixedGlowOnly();
-        return;
-    }
-    Buttons->Manage(0, 0);
-    if (Buttons->Clicked("ok") || KeyHit(platform::keys::ESCAPE)) Close();
 }
 
 void TGameFinishedScreen::DrawCharacters(float alpha) {

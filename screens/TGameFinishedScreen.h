@@ -2,10 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/TScreen.h"
+#include "screens/TPageScreen.h"
 #include "toolkit/TAnimation.h"
 #include "toolkit/TLabel.h"
-#include "toolkit/TMenu.h"
 
 class TBitmapFont;
 class TGameImage;
@@ -13,7 +12,7 @@ class TGameImage;
 // The happy end after chapter 20's closing scene: Bella and Edmund before the church in
 // spring, then the last words of the story. Records the finished game's achievement once on
 // showing; OK or Escape goes on to its destination (the map).
-class TGameFinishedScreen : public TScreen {
+class TGameFinishedScreen : public TPageScreen {
 public:
     static constexpr int MESSAGE_Y = 145;
     static constexpr int MESSAGE_WIDTH = 700;
@@ -35,25 +34,23 @@ public:
     TAnimation CharacterFade, DelayTimer, MessageFade;
     std::shared_ptr<TLabel> MessageLabel;
     std::shared_ptr<TBitmapFont> HeaderFont;
-    std::shared_ptr<TMenu> Buttons;
     // The achievement reported on showing ("BeatNormal" or "BeatHard").
     std::string Achievement;
 
-    TGameFinishedScreen() { name = "gamefinished"; }
+    TGameFinishedScreen() : TPageScreen("gamefinished", "Game finished", ScreenId::Map) {}
 
     void Load() override;
     void Start() override;
     void Kill() override;
-    void Logic() override;
     void Draw() override;
-    int SetEscDestination() override;
 
-    void Close();
     // How far the couple and the message have faded in, 0 to 1.
     float CharacterAlpha() const;
     float MessageAlpha() const;
 
 private:
+    // First a moment of the empty churchyard, then the couple, then the words.
+    void FadingLogic() override;
     void DrawCharacters(float alpha);
     void DrawMessage(float alpha);
 };

@@ -13,6 +13,7 @@
 #include "progression/LevelDialogs.h"
 #include "progression/TStoryMode.h"
 #include "screens/TClickToContinue.h"
+#include "screens/TScreenTable.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/TGeneratorBank.h"
 
@@ -275,7 +276,7 @@ void TGameLoader::ShowLoadingScreen() {
     // Escape must continue like a click from the first tick, which Start arranges only when
     // EscapeCloses is already 0.
     loading.EscapeCloses = 0;
-    loading.Destination = TitleScreen;
+    loading.Destination = Screens().Find(FirstScreen);
     loading.Start();
     Game->MusicLoad("title.ogg", 1);
     Game->MusicPlay(0, 0, 0);

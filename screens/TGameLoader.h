@@ -9,6 +9,7 @@
 #include "framework/TGameSound.h"
 #include "framework/TScreen.h"
 #include "framework/TWidget.h"
+#include "screens/ScreenId.h"
 
 // Loads every asset of the game behind the loading screen, one bar step per item or group,
 // then leaves the loading screen waiting for a click on its click-to-continue button.
@@ -44,7 +45,7 @@ public:
     std::function<void()> LoadingScreenKill;
 
     // Where the loading screen goes once the player clicks.
-    TScreen* TitleScreen = nullptr;
+    ScreenId FirstScreen = ScreenId::Title;
 
     // The whole sequence: shows the loading screen, starts the title music, loads everything.
     void Run();

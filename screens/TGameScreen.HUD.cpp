@@ -431,9 +431,7 @@ void TGameScreen::Draw() {
     TopEffects.Draw();
     Tutorial.Draw();
     gfx.ResetState();
-    if (MessageDialog) MessageDialog->Draw();
-    if (GoalsDialog) GoalsDialog->Draw();
-    if (plainCardsDialog) plainCardsDialog->Draw();
+    question.Draw();
     if (InGameMenu) InGameMenu->Draw();
     if (HintScreen) HintScreen->Draw();
     gfx.ResetState();

@@ -201,10 +201,10 @@ void TGameScreen::StartCombo() {
     if (EndHandButton) EndHandButton->Active = 0;
     PlayToolkitSound("slidein");
     PlayToolkitSound("combostart");
-    if (SaveData && SaveData->showTips && !comboTipShown && !MessageDialog) {
+    if (SaveData && SaveData->showTips && !comboTipShown && !question.Has("message")) {
         comboTipShown = 1;
-        MessageDialog = CreateMessageDialog(ToolkitText("Combo Started Header"),
-                                            ToolkitText("Combo Started Body"));
+        AskMessage(CreateMessageDialog(ToolkitText("Combo Started Header"),
+                                       ToolkitText("Combo Started Body")));
         Say("Tip: combo message");
     }
 }

@@ -26,6 +26,7 @@
 #include "screens/THintScreen.h"
 #include "screens/TInGameMenu.h"
 #include "screens/TLevelCompleteScreen.h"
+#include "screens/TScreenTable.h"
 #include "screens/TTutorial.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
@@ -72,13 +73,8 @@ void TGameScreen::Load() {
     FillPearlCoords();
     // The three powerup buttons, Cupid, Lyre and Phoenix, are made by WireGame.
     THUDPowerup::LoadAll();
-    LevelComplete = std::make_unique<TLevelCompleteScreen>();
+    LevelComplete = std::make_unique<TLevelCompleteScreen>(*this);
     LevelComplete->Load();
-    auto& link = LevelComplete->Play;
-    link.PlayScreen = this;
-    link.CardsLeft = [] { return CurrentLevel ? CurrentLevel->CountTableau() : 0; };
-    link.ShownNewItemMessage = [this] { return ShownNewItemMessage; };
-    link.SetShowStoryOnHand1 = [this](int show) { showStoryOnHand1 = show; };
     InGameMenu = std::make_unique<TInGameMenu>();
     InGameMenu->PlayScreen = this;
     InGameMenu->StoreHand = [this] {
@@ -91,11 +87,30 @@ void TGameScreen::Load() {
     };
     InGameMenu->RestartHand = [this] { RestartLevel(); };
     HintScreen = std::make_unique<THintScreen>();
-    link.StartClosingStory = [this](int closing) {
-        LoadMusic(closing, 1);
-        StoryMode.Show(closing, 0);
-    };
     loaded = 1;
+}
+
+// --- What the hand-complete panel asks ----------------------------------------------------
+
+std::string TGameScreen::HandBackground() const {
+    return BackgroundFileName;
+}
+
+int TGameScreen::CardsLeft() const {
+    return CurrentLevel ? CurrentLevel->CountTableau() : 0;
+}
+
+bool TGameScreen::ShownNewItemMessage() const {
+    return shownNewItemMessage != 0;
+}
+
+void TGameScreen::SetShowStoryOnHand1(int show) {
+    showStoryOnHand1 = show;
+}
+
+void TGameScreen::StartClosingStory(int chapter) {
+    LoadMusic(chapter, 1);
+    StoryMode.Show(chapter, 0);
 }
 
 void TGameScreen::Start() {
@@ -112,12 +127,6 @@ void TGameScreen::Start() {
     TScreen::Start();
     // Escape is the screen's own: it asks about the hand rather than leaving the game.
     Game->IgnoreEscapeKey = 1;
-    LevelComplete->Play.MapScreen = MapScreen;
-    LevelComplete->Play.ShopScreen = ShopScreen;
-    LevelComplete->Play.FinishedScreen = FinishedScreen;
-    InGameMenu->TitleScreen = TitleScreen;
-    InGameMenu->OptionsScreen = OptionsScreen;
-    InGameMenu->InstructionsScreen = InstructionsScreen;
     InGameMenu->Active = 0;
     // Back from the pass-through screen: the panel that led here is done.
     if (LevelComplete && LevelComplete->Active) LevelComplete->Hide();
@@ -138,7 +147,7 @@ void TGameScreen::CoreStart() {
 }
 
 bool TGameScreen::MenuOpen() const {
-    return InGameMenu && (InGameMenu->Active || InGameMenu->QuitDialog);
+    return InGameMenu && (InGameMenu->Active || InGameMenu->question.Open());
 }
 
 void TGameScreen::Kill() {
@@ -150,11 +159,9 @@ void TGameScreen::Kill() {
     SkipStoryButton.reset();
     MenuButton.reset();
     GoalsButton.reset();
-    MessageDialog.reset();
-    GoalsDialog.reset();
+    question.Kill();
     if (InGameMenu) InGameMenu->Kill();
     if (HintScreen) HintScreen->Kill();
-    plainCardsDialog.reset();
     Tutorial.Kill();
     toolTip.reset();
     RestorePointer();
@@ -164,8 +171,8 @@ void TGameScreen::Kill() {
 int TGameScreen::SetEscDestination() {
     if (LevelComplete && LevelComplete->Active) return LevelComplete->SetEscDestination();
     // Only reached while a fade runs: the map, when there is one.
-    if (MapScreen) {
-        Game->DestinationTScreen = MapScreen;
+    if (auto* map = Screens().Find(ScreenId::Map)) {
+        Game->DestinationTScreen = map;
         return 0;
     }
     return TScreen::SetEscDestination();
@@ -214,8 +221,8 @@ void TGameScreen::PlaySound(const std::string& name, float volume, float, float)
 }
 
 void TGameScreen::GoalCompleted(int goalIndex) {
-    if (GoalsDialog) return;
-    GoalsDialog = OpenGoalsDialog(goalIndex);
+    if (question.Has("goals")) return;
+    question.Ask("goals", OpenGoalsDialog(goalIndex));
     Say("Goals: shown");
 }
 
@@ -257,7 +264,7 @@ void TGameScreen::StartLevel() {
     goalsOfferedThisHand = 0;
     ShownStartMessage = 0;
     newItemChecked = 0;
-    if (hand == 1) ShownNewItemMessage = 0;
+    if (hand == 1) shownNewItemMessage = 0;
     Say("Hand started: " + std::to_string(chapter) + "-" + std::to_string(hand));
     if (hand == 1 && showStoryOnHand1 && StoryMode.HasScene(chapter, 1)) {
         // The cards fly in after the scene.
@@ -346,7 +353,7 @@ void TGameScreen::ManageIntroAnim() {
         if (!ShownStartMessage) {
             if (auto message = LevelDialogs::GetPreLevelDialog(chapter, hand)) {
                 ShownStartMessage = 1;
-                MessageDialog = message;
+                AskMessage(message);
                 Say("Story message before the hand");
             }
         }
@@ -372,7 +379,12 @@ void TGameScreen::StopIntroAnim() {
     auto profile = Game->CurrentProfile;
     if (chapter == 2 && hand == 2 && profile && SaveData && !SaveData->plainCards &&
         profile->ShowHint(PLAIN_CARDS_HINT, 0)) {
-        plainCardsDialog = CreateTryPlainCardsDialog();
+        question.Ask("plaincards", CreateTryPlainCardsDialog(), [](int answer, TDialog&) {
+            if (answer != 1 || !SaveData) return;
+            SaveData->plainCards = 1;
+            CurrentLevel->cardList->UpdateImages();
+            Say("Plain cards chosen");
+        });
         Say("Plain cards offered");
     }
     Tutorial.ShowLevelStartTip();
@@ -453,7 +465,6 @@ void TGameScreen::StopOutroAnim() {
         return;
     }
     // The panel scores the hand, saves the progress and leads on.
-    LevelComplete->Play.BackgroundFileName = BackgroundFileName;
     LevelComplete->JumpToLevelEndUsed = JumpToLevelEndUsed;
     LevelComplete->Show();
     Say("Hand complete panel shown");
@@ -485,29 +496,11 @@ float TGameScreen::GetBottomHUDOffsetY() const {
 
 // --- One logic step -------------------------------------------------------------------------
 
-void TGameScreen::ManageDialogs() {
-    if (MessageDialog) {
-        MessageDialog->Manage();
-        if (!MessageDialog->Active) {
-            MessageDialog.reset();
-            // A find announced as the last card left waits for its message to be read.
-            CurrentLevel->CheckLevelEnd();
-        }
-    } else if (GoalsDialog) {
-        GoalsDialog->Manage();
-        if (!GoalsDialog->Active) GoalsDialog.reset();
-    } else if (plainCardsDialog) {
-        plainCardsDialog->Manage();
-        if (!plainCardsDialog->Active) {
-            bool yes = plainCardsDialog->CloseResult == 1;
-            plainCardsDialog.reset();
-            if (yes && SaveData) {
-                SaveData->plainCards = 1;
-                CurrentLevel->cardList->UpdateImages();
-                Say("Plain cards chosen");
-            }
-        }
-    }
+void TGameScreen::AskMessage(std::shared_ptr<TDialog> message) {
+    question.Ask("message", std::move(message), [](int, TDialog&) {
+        // A find announced as the last card left waits for its message to be read.
+        if (CurrentLevel) CurrentLevel->CheckLevelEnd();
+    });
 }
 
 void TGameScreen::Logic() {
@@ -538,8 +531,8 @@ void TGameScreen::Logic() {
         TopEffects.Manage();
         return;
     }
-    if (MessageDialog || GoalsDialog || plainCardsDialog) {
-        ManageDialogs();
+    if (question.Open()) {
+        question.Manage();
     } else if (IntroRunning()) {
         KeyHit(platform::keys::ESCAPE);  // not kept for after the deal
         CurrentLevel->Manage();
@@ -608,7 +601,7 @@ void TGameScreen::EndStoryItemRevealed() {
     PlayState.storyItemAnimInProgress = 0;
     CardLinks.Screen->UnblockInput();
     if (auto found = LevelDialogs::GetStoryItemDialog(chapter)) {
-        MessageDialog = found;
+        AskMessage(found);
         Say("Story item found: chapter " + std::to_string(chapter));
         return;
     }
@@ -616,7 +609,7 @@ void TGameScreen::EndStoryItemRevealed() {
 }
 
 void TGameScreen::ManageNewItemMessage() {
-    if (newItemChecked || MessageDialog || dealtTableau <= 0 || OutroRunning()) return;
+    if (newItemChecked || question.Has("message") || dealtTableau <= 0 || OutroRunning()) return;
     int left = CurrentLevel->CountTableau();
     if (left <= 0 || left * 2 > dealtTableau) return;
     // Announced between plays, never over a card in flight.
@@ -625,15 +618,15 @@ void TGameScreen::ManageNewItemMessage() {
         return;
     newItemChecked = 1;
     if (auto message = LevelDialogs::GetMidLevelDialog(chapter, hand)) {
-        MessageDialog = message;
-        ShownNewItemMessage = 1;
+        AskMessage(message);
+        shownNewItemMessage = 1;
         Say("Story: something found in the hand");
     }
 }
 
 void TGameScreen::OpenGoals() {
-    if (GoalsDialog) return;
-    GoalsDialog = OpenGoalsDialog(-1);
+    if (question.Has("goals")) return;
+    question.Ask("goals", OpenGoalsDialog(-1));
     Say("Goals: shown");
 }
 
@@ -657,11 +650,9 @@ void TGameScreen::ClearAll() {
     BlockInput = 0;
     PlayState.HUDPowerupBlockInput = 0;
     showComboPanel = 0;
-    MessageDialog.reset();
-    GoalsDialog.reset();
+    question.Kill();
     if (InGameMenu) InGameMenu->Active = 0;
     if (HintScreen) HintScreen->Active = 0;
-    plainCardsDialog.reset();
     toolTip.reset();
     lastToolTip = -1;
 }

@@ -10,12 +10,14 @@
 #include "cards/TPlayScreenLink.h"
 #include "framework/TScreen.h"
 #include "progression/TPlayEventsLink.h"
+#include "screens/TPanelHost.h"
 #include "toolkit/TAnimation.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TDialogOK.h"
 #include "toolkit/TDialogYesNo.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TParticleList.h"
+#include "toolkit/TQuestion.h"
 #include "toolkit/TSineCounter.h"
 
 class TCard;
@@ -29,7 +31,10 @@ class TBitmapFont;
 // is clear or the hand is ended, runs the outro and hands over to what follows the hand.
 // It owns the bottom panel's buttons, the input blocks that hold the player back while cards
 // fly, the sound triggers of a logic step, the pointer and the heads-up display.
-class TGameScreen : public TScreen, public TPlayScreenLink, public TPlayEventsLink {
+class TGameScreen : public TScreen,
+                    public TPlayScreenLink,
+                    public TPlayEventsLink,
+                    public TPanelHost {
 public:
     static constexpr int BIG_TEXT_OFFSET_X = 60;
     static constexpr int UNDO_X = 637;
@@ -77,15 +82,18 @@ public:
     // --- Animations
     TAnimation IntroAnim, WaitForFlipAnim, OutroAnim, WellDoneAnim;
     // --- Messages
-    int ShownStartMessage = 0, ShownNewItemMessage = 0;
-    std::shared_ptr<TDialogOK> MessageDialog;
-    std::shared_ptr<TDialog> GoalsDialog;
+    int ShownStartMessage = 0, shownNewItemMessage = 0;
+    // The questions over the hand, in turn: a word of the story or a tip ("message"), the
+    // chapter's goals ("goals"), the offer of plain cards ("plaincards").
+    TQuestion question;
     // The pause panel, opened by "Menu" or Escape during play.
     std::unique_ptr<TInGameMenu> InGameMenu;
     // The scroll that explains something new as its first hand begins.
     std::unique_ptr<THintScreen> HintScreen;
     // Offered once, in chapter 2's second hand.
-    std::shared_ptr<TDialogYesNo> plainCardsDialog;
+    TDialogOK* MessageDialog() const { return question.Asking<TDialogOK>("message"); }
+    TDialog* GoalsDialog() const { return question.Asking<TDialog>("goals"); }
+    TDialogYesNo* plainCardsDialog() const { return question.Asking<TDialogYesNo>("plaincards"); }
     // Profile hint numbers of the once-only offers.
     static constexpr int PLAIN_CARDS_HINT = 83;
     std::shared_ptr<TLabel> toolTip;
@@ -107,14 +115,6 @@ public:
     TParticleList Effects;
     TParticleList TopEffects;
 
-    // Where the road leads after a chapter (the panel goes on from the play screen).
-    TScreen* MapScreen = nullptr;
-    TScreen* ShopScreen = nullptr;
-    TScreen* FinishedScreen = nullptr;
-    // Where the in-game menu leads: the title (leaving the hand), options and instructions.
-    TScreen* TitleScreen = nullptr;
-    TScreen* OptionsScreen = nullptr;
-    TScreen* InstructionsScreen = nullptr;
     // The hand-complete panel, shown over the play screen when a hand's outro ends.
     std::unique_ptr<TLevelCompleteScreen> LevelComplete;
     // Replaces the panel as what follows a hand (tests that only play).
@@ -131,6 +131,13 @@ public:
     void Draw() override;
     void SpecificKeys() override;
     int SetEscDestination() override;
+
+    // --- What the hand-complete panel asks
+    std::string HandBackground() const override;
+    int CardsLeft() const override;
+    bool ShownNewItemMessage() const override;
+    void SetShowStoryOnHand1(int show) override;
+    void StartClosingStory(int chapter) override;
 
     // --- The hand
     void StartLevel();
@@ -235,7 +242,9 @@ private:
     // A button from its picture, its "MO" and "_down" pictures, glowing on hover.
     static std::shared_ptr<TButton> MakeButton(const std::string& image, float x, float y,
                                                int useMenuPath, int downMs, float glow);
-    void ManageDialogs();
+    // A word of the story or a tip over the hand; once read, a hand whose last card it
+    // announced ends.
+    void AskMessage(std::shared_ptr<TDialog> message);
     bool MenuOpen() const;
     // The story mode lets go of this screen's button and hooks.
     void ReleaseStory();

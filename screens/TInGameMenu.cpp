@@ -10,6 +10,8 @@
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
 #include "platform/Keys.h"
+#include "screens/TPageScreen.h"
+#include "screens/TScreenTable.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/TBitmapFont.h"
@@ -44,7 +46,7 @@ void TInGameMenu::Load() {
 }
 
 void TInGameMenu::Kill() {
-    QuitDialog.reset();
+    question.Kill();
     Buttons.reset();
     Back.reset();
     Active = 0;
@@ -115,30 +117,23 @@ void TInGameMenu::Hide() {
 void TInGameMenu::SaveAndExit() {
     Say("Menu", "leaving the hand for the title");
     if (StoreHand) StoreHand();
-    if (TitleScreen) Game->FadeTo(TitleScreen);
+    FadeTo(ScreenId::Title);
 }
 
-void TInGameMenu::Open(TScreen* screen) {
-    if (!screen) return;
-    // The hand waits as it is; the screen opened returns to it.
+void TInGameMenu::Open(ScreenId page) {
+    // The hand waits as it is; the page opened returns to it.
     if (PlayScreen) {
         PlayScreen->StopKill = 1;
         PlayScreen->StopInit = 1;
     }
-    screen->Destination = PlayScreen;
-    Game->FadeTo(screen);
+    TPageScreen::Open(page, ScreenId::Play);
 }
 
 int TInGameMenu::Manage() {
     using namespace platform::keys;
-    if (QuitDialog) {
+    if (question.Open()) {
         Buttons->ManageFixedGlowOnly();
-        QuitDialog->Manage();
-        if (!QuitDialog->Active) {
-            int yes = QuitDialog->CloseResult == 1;
-            QuitDialog.reset();
-            if (yes) SaveAndExit();
-        }
+        question.Manage();
         return CARRY_ON;
     }
     if (Active) {
@@ -170,13 +165,16 @@ int TInGameMenu::Manage() {
         return CLOSING;
     }
     if (Buttons->Clicked("options")) {
-        Open(OptionsScreen);
+        Open(ScreenId::Options);
     } else if (Buttons->Clicked("help")) {
-        Open(InstructionsScreen);
+        Open(ScreenId::Instructions);
     } else if (Buttons->Clicked("saveandexit")) {
-        QuitDialog = CreateConfirmDialog(ToolkitText("Quit Hand Message"));
-        QuitDialog->SetTransitions(200, 200, 0.5f, 0, 3, 1, 1);
-        QuitDialog->Start();
+        auto quit = CreateConfirmDialog(ToolkitText("Quit Hand Message"));
+        quit->SetTransitions(200, 200, 0.5f, 0, 3, 1, 1);
+        quit->Start();
+        question.Ask("quit", quit, [this](int answer, TDialog&) {
+            if (answer == 1) SaveAndExit();
+        });
         Say("Menu", "quit question");
     }
     return CARRY_ON;
@@ -202,5 +200,5 @@ void TInGameMenu::Draw() {
     }
     Buttons->Draw(0, 0);
     g.ResetState();
-    if (QuitDialog) QuitDialog->Draw();
+    question.Draw();
 }

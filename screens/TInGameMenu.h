@@ -4,9 +4,11 @@
 #include <string>
 
 #include "framework/TScreen.h"
+#include "screens/ScreenId.h"
 #include "toolkit/TAnimation.h"
 #include "toolkit/TDialogYesNo.h"
 #include "toolkit/TMenu.h"
+#include "toolkit/TQuestion.h"
 
 class TGameImage;
 class TBitmapFont;
@@ -25,16 +27,14 @@ public:
     TAnimation FadeIn, FadeOut;
     float MenuY = 0;
     int RestartFlag = 0, QuitFlag = 0;
-    std::shared_ptr<TDialogYesNo> QuitDialog;
+    // Whether to leave the hand for the title ("quit").
+    TQuestion question;
     std::shared_ptr<TMenu> Buttons;
     std::shared_ptr<TGameImage> Back;
     std::shared_ptr<TBitmapFont> HeaderFont;
 
-    // Where its buttons lead; the play screen is where the options and instructions return.
+    // The screen the menu is over: the options and instructions return to it.
     TScreen* PlayScreen = nullptr;
-    TScreen* TitleScreen = nullptr;
-    TScreen* OptionsScreen = nullptr;
-    TScreen* InstructionsScreen = nullptr;
     // Called on a Yes to the quit question, before the fade to the title: the hand is stored.
     std::function<void()> StoreHand;
     // Asked before Escape opens the menu: the play screen allows it (no dialog of its own).
@@ -50,6 +50,7 @@ public:
     void Hide();
     void SaveAndExit();
     bool Sliding() const { return FadeIn.Active || FadeOut.Active; }
+    TDialogYesNo* QuitDialog() const { return question.Asking<TDialogYesNo>("quit"); }
 
     void Load() override;
     void Kill() override;
@@ -60,6 +61,6 @@ public:
 
 private:
     void Layout();
-    void Open(TScreen* screen);
+    void Open(ScreenId page);
     int loaded = 0;
 };

@@ -21,55 +21,25 @@ constexpr float LINE_GAP = 32;
 }  // namespace
 
 void TInstructionsScreen::Load() {
-    name = "instructions";
     ImageLoad("Backgrounds/InstructionsBackground.jpg", -1, 0);
     InstructionsFont = FindGameFont("GUIFont");
     HeaderFont = FindGameFont("Header");
-    Buttons = TMenu::Create("buttonMO", "buttonclick", 0, 0, 0);
-    Buttons->SetShadow(0, 0, 0, 0);
-    auto ok = AddMenuButton(*Buttons, "ok", "Button OK", 96, 1.0f, 0, 0, "OK");
-    ok->OKButton = 1;
-    ok->CentreX(static_cast<float>(VirtualHeight - 100 - 11));
+    MakeButtons(static_cast<float>(VirtualHeight - 100 - 11));
     auto right = AddMenuButton(*Buttons, "right", "", 0, 1.0f, 0, 0, "arrowR");
     right->MoveTo(static_cast<float>(VirtualWidth / 2 + 357),
                   static_cast<float>(VirtualHeight / 2 - 66));
     auto left = AddMenuButton(*Buttons, "left", "", 0, 1.0f, 0, 0, "arrowL");
     left->MoveTo(static_cast<float>(VirtualWidth / 2 - 433),
                  static_cast<float>(VirtualHeight / 2 - 66));
-    Menu = Buttons;
     Anim1.Init(1000, 0, 0, 1);
     Anim1.Start();
     currentPage = 1;
     Loadpage();
 }
 
-void TInstructionsScreen::Start() {
-    TScreen::Start();
-    Game->IgnoreEscapeKey = 1;
-    Say("Instructions", "opened");
-    Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
-}
-
 void TInstructionsScreen::Kill() {
     pageImage.reset();
-    Buttons.reset();
-    TScreen::Kill();
-}
-
-TScreen* TInstructionsScreen::Return() const {
-    return Destination ? Destination : DefaultReturn;
-}
-
-int TInstructionsScreen::SetEscDestination() {
-    Game->DestinationTScreen = Return();
-    return 0;
-}
-
-void TInstructionsScreen::Close() {
-    TScreen* back = Return();
-    Destination = nullptr;
-    Say("Instructions", std::string("closed for ") + (back ? back->name : "none"));
-    if (back) Game->FadeTo(back);
+    TPageScreen::Kill();
 }
 
 void TInstructionsScreen::Loadpage() {
@@ -91,14 +61,12 @@ void TInstructionsScreen::OutputText() {
     TotalLines = static_cast<int>(pageLines.size());
 }
 
-void TInstructionsScreen::Logic() {
-    using namespace platform::keys;
+void TInstructionsScreen::FadingLogic() {
     Anim1.Manage();
-    if (Game->Fading()) {
-        Buttons->ManageFixedGlowOnly();
-        return;
-    }
-    Buttons->Manage(0, 0);
+}
+
+void TInstructionsScreen::PageLogic() {
+    using namespace platform::keys;
     bool next = Buttons->Clicked("right") | KeyHit(RIGHT) | KeyHit(PAGEDOWN);
     bool back = Buttons->Clicked("left") | KeyHit(LEFT) | KeyHit(PAGEUP);
     if (next && currentPage < MAX_PAGES) {
@@ -108,7 +76,6 @@ void TInstructionsScreen::Logic() {
         --currentPage;
         Loadpage();
     }
-    if (Buttons->Clicked("ok") || KeyHit(ESCAPE)) Close();
 }
 
 void TInstructionsScreen::Draw() {

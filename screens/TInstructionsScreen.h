@@ -3,16 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/TScreen.h"
+#include "screens/TPageScreen.h"
 #include "toolkit/TAnimation.h"
-#include "toolkit/TMenu.h"
 
 class TBitmapFont;
 class TGameImage;
 
 // Nine illustrated pages of the rules, turned with the arrows or Page Up/Down and Left/Right.
 // It returns to the screen that opened it (the title, or the hand through the in-game menu).
-class TInstructionsScreen : public TScreen {
+class TInstructionsScreen : public TPageScreen {
 public:
     static constexpr int MAX_PAGES = 9;
     static constexpr float PICTURE_Y = 318;
@@ -27,21 +26,19 @@ public:
     std::shared_ptr<TGameImage> pageImage;
     std::string pageText;
     std::vector<std::string> pageLines;
-    std::shared_ptr<TMenu> Buttons;
-    TScreen* DefaultReturn = nullptr;
+
+    TInstructionsScreen() : TPageScreen("instructions", "Instructions", ScreenId::Title) {}
 
     void Load() override;
-    void Start() override;
     void Kill() override;
-    void Logic() override;
     void Draw() override;
-    int SetEscDestination() override;
 
-    void Close();
     // Page n's picture and words.
     void Loadpage();
     void OutputText();
 
 private:
-    TScreen* Return() const;
+    void FadingLogic() override;
+    // The pages turned with the arrows, Left and Right, Page Up and Page Down.
+    void PageLogic() override;
 };

@@ -11,6 +11,7 @@
 #include "framework/TGame.h"
 #include "framework/TGameImage.h"
 #include "platform/Keys.h"
+#include "screens/TScreenTable.h"
 #include "toolkit/GameEffects.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/ToolkitSound.h"
@@ -129,7 +130,8 @@ void TIntroScreen::PostFadeOut() {
 
 int TIntroScreen::SetEscDestination() {
     Close(1);
-    Game->DestinationTScreen = DestinationScreen ? DestinationScreen : Game->ExitScreen.get();
+    // The intro leads to the first chapter's map.
+    Game->DestinationTScreen = ScreenOrExit(ScreenId::Map);
     return 0;
 }
 
@@ -159,7 +161,7 @@ void TIntroScreen::FinishAnim() {
 }
 
 void TIntroScreen::FadeToDestination(int lengthMs) {
-    Game->FadeTo(DestinationScreen ? DestinationScreen : Game->ExitScreen.get(), lengthMs);
+    FadeTo(ScreenId::Map, lengthMs);
 }
 
 void TIntroScreen::StartPhase(int phase) {

@@ -101,8 +101,6 @@ public:
     double elapsed = 0;  // ticks since the start
     int burnStarted = 0;
 
-    // Where the intro leads (the first chapter's map).
-    TScreen* DestinationScreen = nullptr;
     // Developer builds: the intro opens this far in (ms), for looking at one scene.
     int StartAtMs = 0;
 

@@ -19,6 +19,7 @@
 #include "progression/TPlayer.h"
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
+#include "screens/TScreenTable.h"
 #include "screens/TShopScreen.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
@@ -101,7 +102,7 @@ int TLevelCompleteScreen::MultiplierGold(float multiplier, int gold) {
 
 // --- Life cycle --------------------------------------------------------------------------
 
-TLevelCompleteScreen::TLevelCompleteScreen() {
+TLevelCompleteScreen::TLevelCompleteScreen(TPanelHost& owner) : host(owner) {
     name = "levelcomplete";
 }
 
@@ -124,12 +125,7 @@ void TLevelCompleteScreen::Load() {
 }
 
 void TLevelCompleteScreen::Kill() {
-    if (failedGoalsDialog) failedGoalsDialog->Kill();
-    if (DialogOK) DialogOK->Kill();
-    if (CurrentMessage) CurrentMessage->Kill();
-    failedGoalsDialog.reset();
-    DialogOK.reset();
-    CurrentMessage.reset();
+    question.Kill();
     OKButton.reset();
     RetryButton.reset();
     WallpaperButton.reset();
@@ -183,7 +179,7 @@ void TLevelCompleteScreen::Start() {
     MessageHand = SaveData->hand;
     Chapter = MessageLevel;
     SubLevel = MessageHand;
-    cardsLeft = JumpToLevelEndUsed ? 0 : (Play.CardsLeft ? Play.CardsLeft() : 0);
+    cardsLeft = JumpToLevelEndUsed ? 0 : host.CardsLeft();
 
     CalcStars();
     CalcGold();
@@ -354,7 +350,6 @@ void TLevelCompleteScreen::Logic() {
     if (!Active) return;
     MoveSnowFlakes();
     glow.Manage();
-    if (Play.HintScreenActive && Play.HintScreenActive()) return;
     if (Active == TALLY)
         ManageTally();
     else if (Active == WALLPAPER_STEP)
@@ -367,8 +362,7 @@ void TLevelCompleteScreen::ManageTally() {
         bool in = Unroll.Reverse != 0;
         if (Unroll.Manage() && Unroll.Finished) (in ? slideInEnded : slideOutEnded) = true;
     }
-    bool dialogOpen = failedGoalsDialog || CurrentMessage;
-    if (!dialogOpen) PlaceButtons();
+    if (!question.Open()) PlaceButtons();
     if (SlidingOut() && Player->chapterJustCompleted && !resetChapterFlag &&
         !revertChapterStatsFlag && Game->MusicChannel) {
         // The chapter's music follows; the hand's fades out with the panel.
@@ -378,31 +372,12 @@ void TLevelCompleteScreen::ManageTally() {
     if (slideInEnded) {
         SaveProfile();
         ShowGoalCompleteEffect();
-        CurrentMessage = LevelDialogs::GetPostLevelDialog(MessageLevel, MessageHand);
+        if (auto message = LevelDialogs::GetPostLevelDialog(MessageLevel, MessageHand))
+            question.Ask("message", message, [this](int, TDialog&) { ShowedLevelEndMessage = 1; });
         ShowTallyButtons();
     }
 
-    if (CurrentMessage) {
-        CurrentMessage->Manage();
-        if (!CurrentMessage->Active) {
-            CurrentMessage.reset();
-            ShowedLevelEndMessage = 1;
-        }
-        return;
-    }
-
-    if (failedGoalsDialog) {
-        failedGoalsDialog->Manage();
-        if (!failedGoalsDialog->Active) {
-            int c = failedGoalsDialog->CloseResult;
-            failedGoalsDialog.reset();
-            // Hard play always starts the chapter again; normal play lets the player choose.
-            if (SaveData->timer == 1 || c == 1) resetChapterFlag = 1;
-            Say("Level complete", resetChapterFlag ? "chapter restarts" : "chapter goes on");
-            RollUp();
-        }
-        return;
-    }
+    if (question.Manage()) return;
 
     if (buttonsShown && !SlidingOut()) {
         bool escape = KeyHit(platform::keys::ESCAPE);
@@ -469,15 +444,7 @@ void TLevelCompleteScreen::PlaceButtons() {
 }
 
 void TLevelCompleteScreen::ManageWallpaperStep() {
-    if (DialogOK) {
-        DialogOK->Manage();
-        if (!DialogOK->Active) {
-            DialogOK.reset();
-            // The key or click that closed the message does not also move on.
-            Game->FlushKeysAndMouse();
-        }
-        return;
-    }
+    if (question.Manage()) return;
     if (SetWallpaperCounter == 2) {
         SetWallpaper();
         SetWallpaperCounter = 0;
@@ -505,12 +472,13 @@ void TLevelCompleteScreen::ManageWallpaperStep() {
 void TLevelCompleteScreen::SetWallpaper() {
     WallpaperPath = Game->ProfilePath + "Rosewick.bmp";
     WallpaperWay.clear();
-    std::string source = Game->ResolveDataPath(Game->ImagePath + Play.BackgroundFileName);
+    const std::string background = host.HandBackground();
+    std::string source = Game->ResolveDataPath(Game->ImagePath + background);
     platform::Pixmap picture;
     std::string error;
     std::string header = ToolkitText("Wallpaper Done Header");
     std::string body;
-    if (Play.BackgroundFileName.empty()) {
+    if (background.empty()) {
         error = "no background";
     } else if (platform::Pixmap::Load(source, picture, error) &&
                platform::Wallpaper::SaveBmp(picture, WallpaperPath, error)) {
@@ -526,7 +494,10 @@ void TLevelCompleteScreen::SetWallpaper() {
         Say("Level complete", "wallpaper failed: " + error);
     }
     Game->FixedRateLogic.Init();
-    DialogOK = CreateMessageDialog(header, body);
+    question.Ask("wallpaper", CreateMessageDialog(header, body), [](int, TDialog&) {
+        // The key or click that closed the message does not also move on.
+        Game->FlushKeysAndMouse();
+    });
 }
 
 // --- Saving, goals and leaving -----------------------------------------------------------
@@ -579,13 +550,18 @@ void TLevelCompleteScreen::CheckGoals() {
         return;
     }
     std::string header = ToolkitText("Failed Goals Header");
-    if (SaveData->timer == 1) {
-        failedGoalsDialog =
-            CreateMessageDialog(header, ToolkitText("Failed Goals Body"), "Confirm");
-    } else {
-        failedGoalsDialog = CreateQuestionDialog(header, ToolkitText("Failed Goals Body2"),
-                                                 "Button Retry", "Button Next");
-    }
+    std::shared_ptr<TDialog> failed;
+    if (SaveData->timer == 1)
+        failed = CreateMessageDialog(header, ToolkitText("Failed Goals Body"), "Confirm");
+    else
+        failed = CreateQuestionDialog(header, ToolkitText("Failed Goals Body2"), "Button Retry",
+                                      "Button Next");
+    question.Ask("goals", failed, [this](int answer, TDialog&) {
+        // Hard play always starts the chapter again; normal play lets the player choose.
+        if (SaveData->timer == 1 || answer == 1) resetChapterFlag = 1;
+        Say("Level complete", resetChapterFlag ? "chapter restarts" : "chapter goes on");
+        RollUp();
+    });
     Say("Level complete", "goals failed");
 }
 
@@ -620,25 +596,21 @@ void TLevelCompleteScreen::RevertChapterStats() {
     gameFinished = 0;
     Player->WriteProfile(Game->CurrentProfile.get());
     // A retried first hand does not replay the chapter's opening story.
-    if (SaveData->hand == 1 && Play.SetShowStoryOnHand1) Play.SetShowStoryOnHand1(0);
+    if (SaveData->hand == 1) host.SetShowStoryOnHand1(0);
 }
 
 void TLevelCompleteScreen::Close() {
     Active = CLOSING;
     if (resetChapterFlag) ResetChapter();
-    if (Play.SetShowStoryOnHand1) Play.SetShowStoryOnHand1(1);
+    host.SetShowStoryOnHand1(1);
     if (revertChapterStatsFlag) RevertChapterStats();
     RestoreEscapeKey();
     if (Player->chapterJustCompleted) {
-        if (Play.StartClosingStory) {
-            Say("Level complete", "closing story");
-            Play.StartClosingStory(MessageLevel);
-        } else {
-            ShowNextScreen();
-        }
-    } else if (resetChapterFlag && Play.MapScreen) {
+        Say("Level complete", "closing story");
+        host.StartClosingStory(MessageLevel);
+    } else if (resetChapterFlag && Screens().Find(ScreenId::Map)) {
         // A restarted chapter begins again from the map.
-        GoTo(Play.MapScreen, 0);
+        GoTo(ScreenId::Map, 0);
     } else {
         GoToHand(0);
     }
@@ -655,7 +627,8 @@ bool TLevelCompleteScreen::NewItemDue() const {
     return false;
 }
 
-void TLevelCompleteScreen::GoTo(TScreen* screen, int fadeMs) {
+void TLevelCompleteScreen::GoTo(ScreenId id, int fadeMs) {
+    TScreen* screen = Screens().Find(id);
     Say("Level complete", "next: " + screen->name);
     Game->FadeTo(screen, fadeMs, 1);
 }
@@ -663,22 +636,21 @@ void TLevelCompleteScreen::GoTo(TScreen* screen, int fadeMs) {
 void TLevelCompleteScreen::ShowNextScreen() {
     // After the last chapter the game-finished screen, three fades long; after a story dialog
     // or a new item the shop; otherwise the map. Without a map the next hand is dealt.
-    bool shop = ShowedLevelEndMessage || (Play.ShownNewItemMessage && Play.ShownNewItemMessage()) ||
-                NewItemDue();
+    bool shop = ShowedLevelEndMessage || host.ShownNewItemMessage() || NewItemDue();
     // The story has a word for the chapter ahead, said in the shop.
     ShowShopMessage = 0;
     if (!gameFinished && LevelDialogs::HasShopLevelDialog(Player->Level)) {
         ShowShopMessage = 1;
         shop = true;
-        if (auto* shopScreen = dynamic_cast<TShopScreen*>(Play.ShopScreen))
+        if (auto* shopScreen = FindScreen<TShopScreen>(ScreenId::Shop))
             shopScreen->ShowShopMessage = 1;
     }
-    TScreen* next = Play.MapScreen;
-    if (gameFinished && Play.FinishedScreen)
-        next = Play.FinishedScreen;
-    else if (!gameFinished && shop && Play.ShopScreen)
-        next = Play.ShopScreen;
-    if (!next) {
+    ScreenId next = ScreenId::Map;
+    if (gameFinished && Screens().Find(ScreenId::Finished))
+        next = ScreenId::Finished;
+    else if (!gameFinished && shop && Screens().Find(ScreenId::Shop))
+        next = ScreenId::Shop;
+    if (!Screens().Find(next)) {
         GoToHand(gameFinished ? 3 * FadeLength : 0);
         return;
     }
@@ -686,26 +658,28 @@ void TLevelCompleteScreen::ShowNextScreen() {
 }
 
 void TLevelCompleteScreen::GoToHand(int fadeMs) {
-    Redirection.Target = Play.PlayScreen ? Play.PlayScreen : Game->CurrentTScreen;
-    Redirection.OnLeave = [this] {
-        Hide();
-        if (Play.NextHand) Play.NextHand();
-    };
+    Redirection.Target = PlayScreen();
+    Redirection.OnLeave = [this] { Hide(); };
     Say("Level complete", "next: chapter " + std::to_string(Player->Level) + " hand " +
                               std::to_string(SaveData->hand));
     Game->FadeTo(&Redirection, fadeMs, 1);
 }
 
+TScreen* TLevelCompleteScreen::PlayScreen() const {
+    TScreen* play = Screens().Find(ScreenId::Play);
+    return play ? play : Game->CurrentTScreen;
+}
+
 int TLevelCompleteScreen::SetEscDestination() {
-    if (gameFinished && Play.FinishedScreen) {
-        Game->DestinationTScreen = Play.FinishedScreen;
+    if (auto* finished = Screens().Find(ScreenId::Finished); gameFinished && finished) {
+        Game->DestinationTScreen = finished;
         return 0;
     }
-    if (Play.MapScreen) {
-        Game->DestinationTScreen = Play.MapScreen;
+    if (auto* map = Screens().Find(ScreenId::Map)) {
+        Game->DestinationTScreen = map;
         return 0;
     }
-    Redirection.Target = Play.PlayScreen ? Play.PlayScreen : Game->CurrentTScreen;
+    Redirection.Target = PlayScreen();
     Game->DestinationTScreen = &Redirection;
     return 0;
 }
@@ -762,9 +736,7 @@ void TLevelCompleteScreen::Draw() {
     g.ResetState();
     Sparkles.Draw();
     g.ResetState();
-    if (CurrentMessage) CurrentMessage->Draw();
-    if (failedGoalsDialog) failedGoalsDialog->Draw();
-    if (DialogOK) DialogOK->Draw();
+    question.Draw();
     g.ResetState();
 }
 

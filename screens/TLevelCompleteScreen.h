@@ -6,12 +6,15 @@
 #include <string>
 
 #include "framework/TScreen.h"
+#include "screens/ScreenId.h"
+#include "screens/TPanelHost.h"
 #include "screens/TRedirectionScreen.h"
 #include "toolkit/TAnimation.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TDialog.h"
 #include "toolkit/TDialogOK.h"
 #include "toolkit/TParticleList.h"
+#include "toolkit/TQuestion.h"
 #include "toolkit/TSineCounter.h"
 
 class TBitmapFont;
@@ -42,32 +45,6 @@ public:
     static constexpr int BUTTON_BOTTOM_Y = 144;
     static constexpr int CONTINUE_BOTTOM_Y = 102;
 
-    // What the panel needs of the play screen. Unset functions count as 0 / do nothing.
-    struct PlayScreenLink {
-        // The hand's background, under the game's image folder (set before Show).
-        std::string BackgroundFileName;
-        // Tableau cards left when the hand ended.
-        std::function<int()> CardsLeft;
-        // 1 when the play screen showed a new shop item's message this chapter.
-        std::function<int()> ShownNewItemMessage;
-        std::function<void(int)> SetShowStoryOnHand1;
-        // Plays the chapter's closing scene, whose end calls ShowNextScreen; without it the
-        // road goes on at once.
-        std::function<void(int chapter)> StartClosingStory;
-        // 1 while the in-game hint screen is open over the panel.
-        std::function<int()> HintScreenActive;
-        // Where the next or retried hand starts: the redirection fades back into it.
-        TScreen* PlayScreen = nullptr;
-        // Called as the redirection leads back to the play screen.
-        std::function<void()> NextHand;
-        // Where a chapter's end leads; each missing one falls back to the map, and without a
-        // map the next hand is dealt.
-        TScreen* MapScreen = nullptr;
-        TScreen* ShopScreen = nullptr;
-        TScreen* FinishedScreen = nullptr;
-    };
-    PlayScreenLink Play;
-
     // The stars, perfect mark and bonus of a hand by its cards left.
     struct Rating {
         int stars;
@@ -86,8 +63,9 @@ public:
     PanelState Active = HIDDEN;
     int Chapter = 0, SubLevel = 0;
     int col1 = 0, col2 = 0, colgap = 25;
-    std::shared_ptr<TDialogOK> DialogOK;
-    std::shared_ptr<TDialog> failedGoalsDialog;
+    // The question over the panel: a word of the story after the hand ("message"), the
+    // chapter's goals missed ("goals"), the wallpaper's outcome ("wallpaper").
+    TQuestion question;
     TSineCounter glow;
     int gap = 30, lines = 3, h = 90, w = PANEL_W;
     int JumpToLevelEndUsed = 0;
@@ -99,7 +77,6 @@ public:
     int StatOffsetX = 0;
     TAnimation Unroll;
     int MessageLevel = 0, MessageHand = 0;
-    std::shared_ptr<TDialogOK> CurrentMessage;
     int ShowedLevelEndMessage = 0;
     int ShowShopMessage = 0;
     int BonusGold = 0, HandGoldTotal = 0;
@@ -117,7 +94,11 @@ public:
     // What the last wallpaper attempt did: the file written, and how it was set ("" none).
     std::string WallpaperPath, WallpaperWay;
 
-    TLevelCompleteScreen();
+    explicit TLevelCompleteScreen(TPanelHost& host);
+
+    TDialogOK* CurrentMessage() const { return question.Asking<TDialogOK>("message"); }
+    TDialog* failedGoalsDialog() const { return question.Asking<TDialog>("goals"); }
+    TDialogOK* DialogOK() const { return question.Asking<TDialogOK>("wallpaper"); }
 
     void Load() override;
     void Show();
@@ -172,10 +153,13 @@ private:
     void RestoreEscapeKey();
     // Leaves through the redirection for the hand the progress now names.
     void GoToHand(int fadeMs);
-    void GoTo(TScreen* screen, int fadeMs);
+    void GoTo(ScreenId screen, int fadeMs);
+    // Where the next or retried hand is played: the redirection fades back into it.
+    TScreen* PlayScreen() const;
     // The chapter just reached puts an item on sale that the player has not bought.
     bool NewItemDue() const;
 
+    TPanelHost& host;
     std::shared_ptr<TGameImage> panelImage, gridImage;
     std::shared_ptr<TLabel> headerLabel;
     int oldIgnoreEscapeKey = 0;

@@ -16,6 +16,7 @@
 #include "platform/Keys.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
+#include "screens/TScreenTable.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/TBitmapFont.h"
@@ -79,7 +80,6 @@ void TMapScreen::Load() {
     start->MoveTo(static_cast<float>(VirtualWidth - start->w - 8), 6);
     start->SetFixedGlowOnMO(0.35f, 0.004f, 0);
     auto shop = AddMenuButton(*Buttons, "shop", "button shop", 100, 0.8f, 18, 468, "ShopButton");
-    shop->Disabled = ShopScreen ? 0 : 1;
     shop->SoundsWhenDisabled = 0;
     Menu = Buttons;
 
@@ -145,13 +145,12 @@ void TMapScreen::Kill() {
         i->reset();
     NormalCheckBox.reset();
     HardCheckBox.reset();
-    ReplayDialog.reset();
     Buttons.reset();
     TScreen::Kill();
 }
 
 int TMapScreen::SetEscDestination() {
-    Game->DestinationTScreen = TitleScreen ? TitleScreen : Game->ExitScreen.get();
+    Game->DestinationTScreen = ScreenOrExit(ScreenId::Title);
     return 0;
 }
 
@@ -277,7 +276,7 @@ void TMapScreen::ChooseDifficulty(int hard) {
 
 void TMapScreen::Close() {
     if (Game->CurrentProfile) Game->CurrentProfile->Save();
-    Game->FadeTo(TitleScreen ? TitleScreen : Game->ExitScreen.get());
+    FadeTo(ScreenId::Title);
 }
 
 void TMapScreen::Logic() {
@@ -302,13 +301,8 @@ void TMapScreen::Logic() {
         CalcScrollCoords();
         if (!Zoom.Active && !zoomDone) {
             zoomDone = true;
-            Game->FadeTo(PlayScreen);
+            FadeTo(ScreenId::Play);
         }
-        return;
-    }
-    if (ReplayDialog) {
-        ReplayDialog->Manage();
-        if (!ReplayDialog->Active) ReplayDialog.reset();
         return;
     }
     Buttons->Manage(0, 0);
@@ -323,9 +317,9 @@ void TMapScreen::Logic() {
         LevelSelected(Level);
     } else if (Buttons->Clicked("back") || KeyHit(platform::keys::ESCAPE)) {
         Close();
-    } else if (Buttons->Clicked("shop") && ShopScreen) {
+    } else if (Buttons->Clicked("shop")) {
         if (Game->CurrentProfile) Game->CurrentProfile->Save();
-        Game->FadeTo(ShopScreen);
+        FadeTo(ScreenId::Shop);
     }
 }
 
@@ -415,5 +409,4 @@ void TMapScreen::Draw() {
     if (NormalCheckBox) NormalCheckBox->Draw();
     if (HardCheckBox) HardCheckBox->Draw();
     Buttons->Draw(0, 0);
-    if (ReplayDialog) ReplayDialog->Draw();
 }

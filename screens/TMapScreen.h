@@ -7,7 +7,6 @@
 #include "framework/TScreen.h"
 #include "toolkit/TAnimation.h"
 #include "toolkit/TCheckBox.h"
-#include "toolkit/TDialogOK.h"
 #include "toolkit/TMenu.h"
 #include "toolkit/TSineCounter.h"
 
@@ -51,7 +50,6 @@ public:
     int ZoomIn = 1;
     TAnimation SlideIn;
     float SlideInYDist = 0;
-    std::shared_ptr<TDialogOK> ReplayDialog;
     int ScrollYMin = 0;
     // The dots' pictures are drawn near full size so a place reads at a glance.
     float defaultDotScale = 0.9f;
@@ -60,9 +58,6 @@ public:
     std::shared_ptr<TBitmapFont> PanelFont, HeaderFont;
 
     // Where the map leads.
-    TScreen* PlayScreen = nullptr;
-    TScreen* TitleScreen = nullptr;
-    TScreen* ShopScreen = nullptr;  // none yet: the shop button is disabled
 
     void Load() override;
     void Start() override;

@@ -33,27 +33,21 @@ std::shared_ptr<TGameImage> MenuPicture(const std::string& name) {
 }
 }  // namespace
 
+TOptionsScreen::TOptionsScreen() : TPageScreen("options", "Options", ScreenId::Title) {}
+
 void TOptionsScreen::Load() {
-    name = "options";
     ImageLoad("Backgrounds/OptionsBackground.jpg", -1, 0);
     OptionsFont = FindGameFont("GUIFont");
     HeaderFont = FindGameFont("Header");
-    Buttons = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
-    Buttons->SetShadow(0, 0, 0, 0);
-    auto ok = AddMenuButton(*Buttons, "ok", "Button OK", 96, 1.0f, 0, 0, "OK");
-    ok->OKButton = 1;
-    ok->CentreX(static_cast<float>(VirtualHeight - 100 - 10));
-    if (CreditsScreen) {
-        // The pair centred together, Credits on the right.
-        auto credits = AddMenuButton(*Buttons, "credits", "Button Credits", 96, 1.0f, 0, 0, "OK");
-        float gap = 20;
-        float left = std::round((static_cast<float>(VirtualWidth) - static_cast<float>(ok->w) -
-                                 gap - static_cast<float>(credits->w)) /
-                                2);
-        ok->MoveTo(left, ok->y);
-        credits->MoveTo(ok->x + static_cast<float>(ok->w) + gap, ok->y);
-    }
-    Menu = Buttons;
+    auto ok = MakeButtons(static_cast<float>(VirtualHeight - 100 - 10), 10);
+    // The pair centred together, Credits on the right.
+    auto credits = AddMenuButton(*Buttons, "credits", "Button Credits", 96, 1.0f, 0, 0, "OK");
+    float gap = 20;
+    float left = std::round((static_cast<float>(VirtualWidth) - static_cast<float>(ok->w) - gap -
+                             static_cast<float>(credits->w)) /
+                            2);
+    ok->MoveTo(left, ok->y);
+    credits->MoveTo(ok->x + static_cast<float>(ok->w) + gap, ok->y);
 
     float sliderX = std::round((static_cast<float>(VirtualWidth) - SLIDER_WIDTH) / 2.0f);
     auto bar = MenuPicture("SliderBar");
@@ -84,14 +78,11 @@ std::shared_ptr<TCheckBox> TOptionsScreen::LoadToggle(int row, int state) {
 void TOptionsScreen::Start() {
     oldPlainCards = SaveData ? SaveData->plainCards : 0;
     sliderMoved = false;
-    if (Game->LastTScreen && Game->LastTScreen == CreditsScreen) {
+    if (Game->LastTScreen && Game->LastTScreen->name == "credits") {
         Game->MusicLoad("title.ogg", 1);
         Game->MusicPlay(0, 0, 0);
     }
-    TScreen::Start();
-    Game->IgnoreEscapeKey = 1;
-    Say("Options", "opened");
-    Game->GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
+    TPageScreen::Start();
 }
 
 void TOptionsScreen::Kill() {
@@ -103,18 +94,8 @@ void TOptionsScreen::Kill() {
     CustomCursorCheckBox.reset();
     PlainCardsCheckBox.reset();
     SampleCard.reset();
-    Buttons.reset();
     ChannelClick.reset();
-    TScreen::Kill();
-}
-
-TScreen* TOptionsScreen::Return() const {
-    return Destination ? Destination : DefaultReturn;
-}
-
-int TOptionsScreen::SetEscDestination() {
-    Game->DestinationTScreen = Return();
-    return 0;
+    TPageScreen::Kill();
 }
 
 void TOptionsScreen::ClickSound() {
@@ -132,22 +113,13 @@ void TOptionsScreen::Close() {
     Game->IniUpdate(1);
     SaveProfile();
     Game->FixedRateLogic.Init();
-    TScreen* back = Return();
     // Cards of a hand in progress take the new faces at once.
     if (SaveData && SaveData->plainCards != oldPlainCards && CurrentLevel && CurrentLevel->cardList)
         CurrentLevel->cardList->UpdateImages();
-    Say("Options", std::string("closed for ") + (back ? back->name : "none"));
-    Destination = nullptr;
-    if (back) Game->FadeTo(back);
+    TPageScreen::Close();
 }
 
-void TOptionsScreen::Logic() {
-    using namespace platform::keys;
-    if (Game->Fading()) {
-        Buttons->ManageFixedGlowOnly();
-        return;
-    }
-    Buttons->Manage(0, 0);
+void TOptionsScreen::PageLogic() {
     bool profileChanged = false;
     if (MusicSlider->Manage()) {
         Game->MusicSetVolume(MusicSlider->Value, 0);
@@ -193,12 +165,7 @@ void TOptionsScreen::Logic() {
     }
     // Each choice is kept as it is made: the window may close on any screen.
     if (profileChanged) SaveProfile();
-    if (Buttons->Clicked("credits") && CreditsScreen) {
-        CreditsScreen->Destination = this;
-        Game->FadeTo(CreditsScreen);
-    } else if (Buttons->Clicked("ok") || KeyHit(ESCAPE)) {
-        Close();
-    }
+    if (Buttons->Clicked("credits")) Open(ScreenId::Credits, ScreenId::Options);
 }
 
 void TOptionsScreen::DrawLabel(const std::string& key, float lx, float ly, int right) {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/TScreen.h"
+#include "screens/TPageScreen.h"
 #include "toolkit/TCheckBox.h"
 #include "toolkit/TMenu.h"
 #include "toolkit/TSlider.h"
@@ -14,7 +14,7 @@ class TGameImage;
 // The volumes and the switches a player expects: full screen, a borderless window, tips, the
 // game's own pointer and plain cards. Reached from the title and from the in-game menu; it
 // returns to the screen that opened it.
-class TOptionsScreen : public TScreen {
+class TOptionsScreen : public TPageScreen {
 public:
     static constexpr int CENTRE_OFFSET_X = 0;
     static constexpr int CHECK_BOX_X = 611;
@@ -30,32 +30,27 @@ public:
     std::shared_ptr<TCheckBox> FullScreenCheckBox, BorderlessCheckBox, TipsCheckBox,
         CustomCursorCheckBox, WidescreenCheckBox, PlainCardsCheckBox;
     int oldPlainCards = 0;
-    std::shared_ptr<TMenu> Buttons;
     std::shared_ptr<TGameImage> SampleCard;
-    // The credits; without them their button is not shown.
-    TScreen* CreditsScreen = nullptr;
-    // The screen to return to when none opened this one (the title).
-    TScreen* DefaultReturn = nullptr;
+
+    TOptionsScreen();
 
     void Load() override;
     void Start() override;
     void Kill() override;
-    void Logic() override;
     void Draw() override;
-    int SetEscDestination() override;
 
     // The sample click at the new volume, unless the last one still plays.
     void ClickSound();
     // Settings written, profile saved, back where it came from.
-    void Close();
+    void Close() override;
     std::shared_ptr<TCheckBox> LoadToggle(int row, int state);
 
 private:
     // A volume slider was moved and is not yet saved (it is when let go).
     bool sliderMoved = false;
 
+    void PageLogic() override;
     void DrawLabel(const std::string& key, float x, float y, int right);
-    TScreen* Return() const;
     // The player's choices into the profile, and the profile to disk.
     void SaveProfile();
 };

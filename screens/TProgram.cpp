@@ -27,7 +27,22 @@
 #include "progression/TProfileBinding.h"
 #include "progression/TSaveData.h"
 #include "screens/GameWiring.h"
+#include "screens/TAchievementsScreen.h"
+#include "screens/TCreditsScreen.h"
+#include "screens/TGameFinishedScreen.h"
+#include "screens/TGameScreen.h"
+#include "screens/TInstructionsScreen.h"
+#include "screens/TIntroScreen.h"
+#include "screens/TMapScreen.h"
+#include "screens/TOptionsScreen.h"
+#include "screens/TShopScreen.h"
+#include "screens/TTitleScreen.h"
+#ifndef NDEBUG
+#include "screens/TDemoScreen.h"
+#include "screens/TGalleryScreen.h"
+#endif
 #include "screens/PlayerSelection.h"
+#include "screens/TScreenTable.h"
 #include "screens/TSplashScreen.h"
 #include "toolkit/ToolkitSound.h"
 #include "toolkit/ToolkitText.h"
@@ -43,9 +58,10 @@ uint64_t StartSeed() {
 }  // namespace
 
 TProgram::~TProgram() {
-    // The hooks and the overlay point into this program.
+    // The hooks and the overlay point into this program, and its screens go with it.
     TProfile::ProfileSaveFailedHook = nullptr;
     if (Game && Game->Overlay == toast.get()) Game->Overlay = nullptr;
+    Screens().Clear();
 }
 
 bool TProgram::Startup() {
@@ -140,18 +156,9 @@ bool TProgram::Startup() {
 }
 
 void TProgram::LoadAssets() {
-    // The demo screens and the gallery show the toolkit's widgets to the window checks of
-    // developer builds.
-    demoA = std::make_unique<TDemoScreen>("demo", 40, 62, 96);
-    demoB = std::make_unique<TDemoScreen>("demo2", 36, 90, 70);
-    demoA->Partner = demoB.get();
-    demoB->Partner = demoA.get();
-    gallery = std::make_unique<TGalleryScreen>();
-    gallery->BackTo = demoA.get();
-    demoA->Gallery = gallery.get();
-    demoB->Gallery = gallery.get();
-
-    game = std::make_unique<TGameScreen>();
+    AddScreens();
+    // The play screen first: the cards' and the progression's links are wired to it.
+    auto* game = FindScreen<TGameScreen>(ScreenId::Play);
     WireGame(*game);
     achievements = std::make_unique<TSteamAchievementList>();
     WireAchievements(*achievements);
@@ -173,49 +180,46 @@ void TProgram::LoadAssets() {
         Say("Achievements", "could not save " + path);
         toast->ShowNotice("Save Failed Caption", "Save Failed Text");
     };
-    title = std::make_unique<TTitleScreen>();
-    map = std::make_unique<TMapScreen>();
-    title->PlayScreen = game.get();
-    title->MapScreen = map.get();
-    map->PlayScreen = game.get();
-    map->TitleScreen = title.get();
-    // A new player's first chapter opens with the intro, which leads on to the map.
-    intro = std::make_unique<TIntroScreen>();
-    intro->DestinationScreen = map.get();
-    title->IntroScreen = intro.get();
-    game->MapScreen = map.get();
-    shop = std::make_unique<TShopScreen>();
-    shop->MapScreen = map.get();
-    map->ShopScreen = shop.get();
-    game->ShopScreen = shop.get();
-    options = std::make_unique<TOptionsScreen>();
-    instructions = std::make_unique<TInstructionsScreen>();
-    options->DefaultReturn = title.get();
-    instructions->DefaultReturn = title.get();
-    title->OptionsScreen = options.get();
-    title->InstructionsScreen = instructions.get();
-    achievementsPage = std::make_unique<TAchievementsScreen>();
-    achievementsPage->List = achievements.get();
-    achievementsPage->DefaultReturn = title.get();
-    title->AchievementsScreen = achievementsPage.get();
-    game->TitleScreen = title.get();
-    game->OptionsScreen = options.get();
-    game->InstructionsScreen = instructions.get();
-    credits = std::make_unique<TCreditsScreen>();
-    credits->DefaultReturn = options.get();
-    options->CreditsScreen = credits.get();
-    // After chapter 20's closing scene, then on to the map.
-    finished = std::make_unique<TGameFinishedScreen>();
-    finished->Destination = map.get();
-    game->FinishedScreen = finished.get();
-    loader.TitleScreen = title.get();
-    loader.TitleScreenLoad = [this] { title->LoadSpecial(1, 0); };
+    loader.TitleScreenLoad = [] { FindScreen<TTitleScreen>(ScreenId::Title)->LoadSpecial(1, 0); };
     // Checks that start the whole program may have put a quicker one in its place.
     if (!loader.RunSplashSequence) loader.RunSplashSequence = TSplashScreen::StartupSequence;
     ApplyDebugStart();
     LoadPlayerProgress();
     loader.Run();
 }
+
+// Every screen of the game, one row each, made when first asked for.
+void TProgram::AddScreens() {
+    auto& screens = Screens();
+    screens.Add(ScreenId::Title, [] { return std::make_unique<TTitleScreen>(); });
+    screens.Add(ScreenId::Intro, [] { return std::make_unique<TIntroScreen>(); });
+    screens.Add(ScreenId::Map, [] { return std::make_unique<TMapScreen>(); });
+    screens.Add(ScreenId::Shop, [] { return std::make_unique<TShopScreen>(); });
+    screens.Add(ScreenId::Play, [] { return std::make_unique<TGameScreen>(); });
+    screens.Add(ScreenId::Options, [] { return std::make_unique<TOptionsScreen>(); });
+    screens.Add(ScreenId::Instructions, [] { return std::make_unique<TInstructionsScreen>(); });
+    screens.Add(ScreenId::Achievements, [this] {
+        auto page = std::make_unique<TAchievementsScreen>();
+        page->List = achievements.get();
+        return page;
+    });
+    screens.Add(ScreenId::Credits, [] { return std::make_unique<TCreditsScreen>(); });
+    screens.Add(ScreenId::Finished, [] { return std::make_unique<TGameFinishedScreen>(); });
+    AddDeveloperScreens(screens);
+}
+
+#ifndef NDEBUG
+void TProgram::AddDeveloperScreens(TScreenTable& screens) {
+    screens.Add(ScreenId::Demo,
+                [] { return std::make_unique<TDemoScreen>("demo", ScreenId::Demo2, 40, 62, 96); });
+    screens.Add(ScreenId::Demo2,
+                [] { return std::make_unique<TDemoScreen>("demo2", ScreenId::Demo, 36, 90, 70); });
+    screens.Add(ScreenId::Gallery, [] { return std::make_unique<TGalleryScreen>(); });
+}
+#else
+// A player's build has no developer screens.
+void TProgram::AddDeveloperScreens(TScreenTable&) {}
+#endif
 
 void TProgram::LoadPlayerProgress() {
     // The player the settings name, else the first on disk; with nobody yet, the title asks.
@@ -246,19 +250,19 @@ void TProgram::ApplyDebugStart() {
     if (!start) return;
     std::string what = start;
     if (what == "demo") {
-        loader.TitleScreen = demoA.get();
+        loader.FirstScreen = ScreenId::Demo;
         return;
     }
     if (int ms = 0; std::sscanf(start, "intro:%d", &ms) == 1) {
-        intro->StartAtMs = std::max(0, ms);
-        loader.TitleScreen = intro.get();
+        FindScreen<TIntroScreen>(ScreenId::Intro)->StartAtMs = std::max(0, ms);
+        loader.FirstScreen = ScreenId::Intro;
         return;
     }
     int c = 0, h = 0;
     if (std::sscanf(start, "%d-%d", &c, &h) == 2) {
         debugChapter = c;
         debugHand = h;
-        loader.TitleScreen = game.get();
+        loader.FirstScreen = ScreenId::Play;
     }
 #endif
 }

@@ -20,6 +20,7 @@
 #include "progression/ShopItem.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
+#include "screens/TScreenTable.h"
 #include "screens/TTutorial.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameEffects.h"
@@ -67,6 +68,9 @@ void TShopScreen::Load() {
 
     Buttons = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
     Buttons->SetShadow(1, 3, 3, 0.4f);
+    question.afterEach = [this] {
+        if (Buttons) Buttons->ClearStates();
+    };
     // The band: the eye and the roller in their sockets on the left, the purse and the way
     // out on the right (Enter and Escape leave too).
     AddMenuButton(*Buttons, "map", "Button Map", 96, 1.0f, 818, 708, "OK");
@@ -110,16 +114,14 @@ void TShopScreen::PostFadeIn() {
     // A key pressed during the fade must not dismiss the message before it is seen.
     Game->FlushKeysAndMouse();
     if (auto message = LevelDialogs::GetShopLevelDialog(Player->Level, 0)) {
-        MessageDialog = message;
+        ShowMessageDialog(message);
         Say("Shop", "message for chapter " + std::to_string(Player->Level));
     }
 }
 
 void TShopScreen::Kill() {
     Tutorial.Kill();
-    PurchaseDialog.reset();
-    WallpaperYesNo.reset();
-    MessageDialog.reset();
+    question.Kill();
     Back.reset();
     GoldPanel.reset();
     MouseOverImage.reset();
@@ -132,7 +134,7 @@ void TShopScreen::Kill() {
 }
 
 int TShopScreen::SetEscDestination() {
-    Game->DestinationTScreen = MapScreen ? MapScreen : Game->ExitScreen.get();
+    Game->DestinationTScreen = ScreenOrExit(ScreenId::Map);
     return 0;
 }
 
@@ -230,18 +232,14 @@ void TShopScreen::BeginPurchase(int stripIndex) {
     if (stripIndex < 0 || stripIndex >= ITEM_COUNT) return;
     currentIDX = CurrentItems[static_cast<size_t>(stripIndex)];
     Say("Shop", "offering " + ShopItem::At(currentIDX).Name);
-    PurchaseDialog = TPurchaseDialog::Create(currentIDX);
+    question.Ask("purchase", TPurchaseDialog::Create(currentIDX), [this](int answer, TDialog&) {
+        const int item = currentIDX;
+        currentIDX = -1;
+        if (answer == 1 && SaveData && SaveData->PurchaseItem(item)) Bought(item);
+    });
 }
 
-void TShopScreen::ManagePurchaseDialog() {
-    PurchaseDialog->Manage();
-    if (PurchaseDialog->Active) return;
-    int answer = PurchaseDialog->CloseResult;
-    int item = currentIDX;
-    PurchaseDialog.reset();
-    currentIDX = -1;
-    Buttons->ClearStates();
-    if (answer != 1 || !SaveData || !SaveData->PurchaseItem(item)) return;
+void TShopScreen::Bought(int item) {
     // Kept at once: the window may close, or the machine stop, before the shop is left.
     if (Game->CurrentProfile) Game->CurrentProfile->Save();
     Say("Shop", "bought " + ShopItem::At(item).Name);
@@ -260,26 +258,18 @@ void TShopScreen::ManagePurchaseDialog() {
     InitScrollBar();
 }
 
-void TShopScreen::ManageMessageDialog() {
-    MessageDialog->Manage();
-    if (!MessageDialog->Active) {
-        MessageDialog.reset();
-        Buttons->ClearStates();
+void TShopScreen::ShowMessageDialog(std::shared_ptr<TDialog> message) {
+    question.Ask("message", std::move(message), [](int, TDialog&) {
         // The gift of chapter 2 is pointed out once the story has had its word.
         Tutorial.ShowItem1Tip();
-    }
+    });
 }
 
 void TShopScreen::StartWallpaper() {
-    WallpaperYesNo = CreateConfirmDialog(ToolkitText("Set Wallpaper Question"));
-}
-
-void TShopScreen::ManageWallpaperDialog() {
-    WallpaperYesNo->Manage();
-    if (WallpaperYesNo->Active) return;
-    if (WallpaperYesNo->CloseResult == 1) wallpaperStage = 1;
-    WallpaperYesNo.reset();
-    Buttons->ClearStates();
+    question.Ask("wallpaper", CreateConfirmDialog(ToolkitText("Set Wallpaper Question")),
+                 [this](int answer, TDialog&) {
+                     if (answer == 1) wallpaperStage = 1;
+                 });
 }
 
 void TShopScreen::SaveWallpaper() {
@@ -298,7 +288,7 @@ void TShopScreen::SaveWallpaper() {
     }
     Game->FixedRateLogic.Init();
     Game->FlushKeysAndMouse();
-    MessageDialog = CreateMessageDialog(header, body);
+    ShowMessageDialog(CreateMessageDialog(header, body));
 }
 
 void TShopScreen::Close() {
@@ -308,12 +298,12 @@ void TShopScreen::Close() {
     if (unlocked == 3 && SaveData && !SaveData->IsPurchased(SHOP_CUPID)) missing = "purchase item2";
     if (missing) {
         Say("Shop", std::string("kept for ") + missing);
-        MessageDialog = CreateMessageDialog(ToolkitText(missing),
-                                            ToolkitText(std::string(missing) + " text"), "Confirm");
+        ShowMessageDialog(CreateMessageDialog(
+            ToolkitText(missing), ToolkitText(std::string(missing) + " text"), "Confirm"));
         return;
     }
     if (Game->CurrentProfile) Game->CurrentProfile->Save();
-    Game->FadeTo(MapScreen ? MapScreen : Game->ExitScreen.get());
+    FadeTo(ScreenId::Map);
 }
 
 void TShopScreen::Logic() {
@@ -328,9 +318,7 @@ void TShopScreen::Logic() {
         return;
     }
     Tutorial.Manage();
-    if (MessageDialog) return ManageMessageDialog();
-    if (PurchaseDialog) return ManagePurchaseDialog();
-    if (WallpaperYesNo) return ManageWallpaperDialog();
+    if (question.Manage()) return;
     if (EyeMode) {
         EyeMenu->Manage(0, 0);
         if (EyeMenu->Clicked("ok") || KeyHit(platform::keys::ESCAPE) ||
@@ -348,7 +336,7 @@ void TShopScreen::Logic() {
             CurrentItem = std::min(ITEM_COUNT - ITEMS_SHOWN, CurrentItem + 1);
     }
     CheckItemButtons();
-    if (PurchaseDialog) return;
+    if (question.Open()) return;
     if (Buttons->Clicked("eye")) {
         EyeMode = 1;
     } else if (Buttons->Clicked("roller")) {
@@ -396,7 +384,5 @@ void TShopScreen::Draw() {
     }
     Buttons->Draw(0, 0);
     Tutorial.Draw();
-    if (PurchaseDialog) PurchaseDialog->Draw();
-    if (WallpaperYesNo) WallpaperYesNo->Draw();
-    if (MessageDialog) MessageDialog->Draw();
+    question.Draw();
 }

@@ -12,6 +12,7 @@
 #include "toolkit/TDialogYesNo.h"
 #include "toolkit/TMenu.h"
 #include "toolkit/TParticleList.h"
+#include "toolkit/TQuestion.h"
 
 class TGameImage;
 class TBitmapFont;
@@ -39,15 +40,13 @@ public:
     int currentIDX = -1;
     std::shared_ptr<TMenu> ScrollMenu;
     int wallpaperStage = 0;
-    std::shared_ptr<TDialogYesNo> WallpaperYesNo;
-    std::shared_ptr<TPurchaseDialog> PurchaseDialog;
-    std::shared_ptr<TDialogOK> MessageDialog;
+    // The question over the shop: an item offered ("purchase"), a word of the story or of
+    // the wallpaper ("message"), setting the wallpaper ("wallpaper").
+    TQuestion question;
     std::shared_ptr<TMenu> Buttons;
     std::shared_ptr<TGameImage> Back, GoldPanel, MouseOverImage, MirrorReflection2;
     std::shared_ptr<TBitmapFont> GoldFont;
     TParticleList Sparkles;
-    // Where the shop leads.
-    TScreen* MapScreen = nullptr;
     // Set by the hand-complete panel when the story has a word for the chapter ahead.
     int ShowShopMessage = 0;
 
@@ -71,10 +70,13 @@ public:
     // Where a strip item is drawn (its centre).
     float GetImagePos(int stripIndex) const;
     void InitScrollBar();
-    void ManageMessageDialog();
-    void ManagePurchaseDialog();
-    void ManageWallpaperDialog();
+    // Shows a message; its closing points at chapter 2's gift when that is due.
+    void ShowMessageDialog(std::shared_ptr<TDialog> message);
+    void Bought(int item);
     void StartWallpaper();
+    TPurchaseDialog* PurchaseDialog() const { return question.Asking<TPurchaseDialog>("purchase"); }
+    TDialogOK* MessageDialog() const { return question.Asking<TDialogOK>("message"); }
+    TDialogYesNo* WallpaperYesNo() const { return question.Asking<TDialogYesNo>("wallpaper"); }
     // Whether a table entry shows in the room now, and where.
     static bool ShownInRoom(int index);
     static void RoomPosition(int index, float& x, float& y);

@@ -21,6 +21,8 @@
 #include "progression/TSaveData.h"
 #include "progression/TSteamAchievementList.h"
 #include "screens/PlayerSelection.h"
+#include "screens/TPageScreen.h"
+#include "screens/TScreenTable.h"
 #include "toolkit/GameDialogs.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/TBitmapFont.h"
@@ -76,21 +78,17 @@ void TTitleScreen::LoadSpecial(int firstTime, int startMusic) {
     change->CentreX(static_cast<float>(VirtualHeight - 88));
     auto options = AddMenuButton(*Buttons, "titleoptions", "Button Options", 130, 0.8f, 0, 0);
     options->CentreX(static_cast<float>(VirtualHeight - OPTIONS_FROM_BOTTOM));
-    // Until the options screen exists its button is shown but answers nothing.
-    options->Disabled = OptionsScreen ? 0 : 1;
-    options->SoundsWhenDisabled = 0;
-    options->CaptionDisabledColor = TColor::Create(110, 96, 86);
     // The achievements sit on the same plaque as the options, just under them.
     auto achievements = AddMenuButton(*Buttons, "achievements", "Button Achievements", 150, 0.72f,
                                       0, 0, "titleoptions");
     achievements->CentreX(static_cast<float>(VirtualHeight - ACHIEVEMENTS_FROM_BOTTOM));
-    achievements->Disabled = AchievementsScreen ? 0 : 1;
-    achievements->SoundsWhenDisabled = 0;
-    achievements->CaptionDisabledColor = TColor::Create(110, 96, 86);
     auto exit = AddMenuButton(*Buttons, "exit", "Button Exit", 46, 0.8f, 0, 0);
     exit->MoveTo(static_cast<float>(VirtualWidth - exit->w - 25),
                  static_cast<float>(VirtualHeight - 96));
     Menu = Buttons;
+    question.afterEach = [this] {
+        if (Buttons) Buttons->ClearStates();
+    };
 
     WelcomeFont = FindGameFont("GUIFont");
     LabelFont = FindGameFont("GUIFont");
@@ -132,16 +130,7 @@ int TTitleScreen::SetEscDestination() {
 }
 
 void TTitleScreen::Kill() {
-    auto drop = [](auto& dialog) {
-        if (!dialog) return;
-        dialog->Kill();
-        dialog.reset();
-    };
-    drop(EnterName);
-    drop(DifficultyDialog);
-    drop(PlayerManager);
-    drop(ExitDialog);
-    drop(ResumeDialog);
+    question.Kill();
     for (auto* i : {&ForegroundImage, &sky, &clouds, &hand, &lightning, &eyesBlink, &trTree,
                     &crowRight, &crowLeft, &crowBlink, &crowCaw, &logo})
         i->reset();
@@ -149,10 +138,6 @@ void TTitleScreen::Kill() {
     Buttons.reset();
     TScreen::Kill();
     loaded = 0;
-}
-
-bool TTitleScreen::DialogOpen() const {
-    return EnterName || DifficultyDialog || PlayerManager || ExitDialog || ResumeDialog;
 }
 
 void TTitleScreen::PromptForName() {
@@ -166,7 +151,26 @@ void TTitleScreen::PromptForName() {
 
 void TTitleScreen::SetupPrompt() {
     Say("Title", "asking a name");
-    EnterName = CreateEnterNameDialog("");
+    question.Ask("name", CreateEnterNameDialog(""), [this](int answer, TDialog& dialog) {
+        NewName = static_cast<TDialogTextInput&>(dialog).TextInput.Text;
+        Game->FlushKeysAndMouse();
+        // The difficulty is asked before the player is made: it goes into the new record.
+        if (answer == 1) AskDifficulty();
+    });
+}
+
+void TTitleScreen::AskDifficulty() {
+    Say("Title", "asking the difficulty");
+    question.Ask("difficulty", CreateChooseDifficultyDialog(), [this](int answer, TDialog&) {
+        if (answer == 1)
+            TGameState::SetRelaxedMode();
+        else
+            TGameState::SetTimedMode();
+        if (SelectPlayer(NewName)) Say("Title", "player " + NewName);
+        NewName.clear();
+        SetupWelcome();
+        Game->FlushKeysAndMouse();
+    });
 }
 
 void TTitleScreen::SetupWelcome() {
@@ -194,29 +198,36 @@ void TTitleScreen::DrawWelcome() {
 void TTitleScreen::ShowPlayerManager() {
     CurrentName = Game->ProfileName;
     Say("Title", "player manager");
-    PlayerManager = CreatePlayerManager();
-    PlayerManager->CreateProfileFunc = [](const std::string& n) { return SelectPlayer(n); };
-    PlayerManager->LoadProfileUserWrapper = [](const std::string& n) { return SelectPlayer(n); };
-    PlayerManager->DeleteProfileUserFunction = TSteamAchievementList::RemoveFiles;
-    PlayerManager->EnterNamePromptFunc = [](int) {
+    auto players = CreatePlayerManager();
+    players->CreateProfileFunc = [](const std::string& n) { return SelectPlayer(n); };
+    players->LoadProfileUserWrapper = [](const std::string& n) { return SelectPlayer(n); };
+    players->DeleteProfileUserFunction = TSteamAchievementList::RemoveFiles;
+    players->EnterNamePromptFunc = [](int) {
         Say("Title", "asking a name");
         return CreateEnterNameDialog("");
     };
-    PlayerManager->NewPlayerQuestionFunc = [] {
+    players->NewPlayerQuestionFunc = [] {
         Say("Title", "asking the difficulty");
         return CreateChooseDifficultyDialog();
     };
-    PlayerManager->NewPlayerAnswerFunc = [](int answer) {
+    players->NewPlayerAnswerFunc = [](int answer) {
         if (answer == 1)
             TGameState::SetRelaxedMode();
         else
             TGameState::SetTimedMode();
     };
+    question.Ask("players", players, [this](int, TDialog&) {
+        SetupWelcome();
+        Say("Title", "player " + Game->ProfileName);
+        CurrentName.clear();
+    });
 }
 
 void TTitleScreen::StartClose() {
     Say("Title", "exit question");
-    ExitDialog = CreateExitDialog();
+    question.Ask("exit", CreateExitDialog(), [this](int answer, TDialog&) {
+        if (answer == 1) Close();
+    });
 }
 
 void TTitleScreen::Close() {
@@ -240,84 +251,14 @@ void TTitleScreen::ShowGameScreen() {
             Say("Auto cupid purchase");
         }
     }
-    TScreen* next = MapScreen;
+    ScreenId next = ScreenId::Map;
     if (SaveData && SaveData->hand >= 2)
-        next = PlayScreen;
-    else if (Player && Player->Level == 1 && Game->IntroShow && IntroScreen)
-        next = IntroScreen;
-    if (!next) next = PlayScreen;
-    Say("Title", "leaving for " + (next ? next->name : std::string("nothing")));
-    Game->FadeTo(next);
-}
-
-bool TTitleScreen::ManageDialogs() {
-    if (EnterName) {
-        EnterName->Manage();
-        if (!EnterName->Active) {
-            int answer = EnterName->CloseResult;
-            NewName = EnterName->TextInput.Text;
-            EnterName.reset();
-            Game->FlushKeysAndMouse();
-            // The difficulty is asked before the player is made: it goes into the new record.
-            if (answer == 1) {
-                Say("Title", "asking the difficulty");
-                DifficultyDialog = CreateChooseDifficultyDialog();
-            }
-        }
-        return true;
-    }
-    if (DifficultyDialog) {
-        DifficultyDialog->Manage();
-        if (!DifficultyDialog->Active) {
-            if (DifficultyDialog->CloseResult == 1)
-                TGameState::SetRelaxedMode();
-            else
-                TGameState::SetTimedMode();
-            DifficultyDialog.reset();
-            if (SelectPlayer(NewName)) Say("Title", "player " + NewName);
-            NewName.clear();
-            SetupWelcome();
-            Game->FlushKeysAndMouse();
-        }
-        return true;
-    }
-    if (PlayerManager) {
-        PlayerManager->Manage();
-        if (!PlayerManager->Active) {
-            PlayerManager.reset();
-            Buttons->ClearStates();
-            SetupWelcome();
-            Say("Title", "player " + Game->ProfileName);
-            CurrentName.clear();
-        }
-        return true;
-    }
-    if (ExitDialog) {
-        ExitDialog->Manage();
-        if (!ExitDialog->Active) {
-            int answer = ExitDialog->CloseResult;
-            ExitDialog.reset();
-            Buttons->ClearStates();
-            if (answer == 1) Close();
-        }
-        return true;
-    }
-    if (ResumeDialog) {
-        ResumeDialog->Manage();
-        if (!ResumeDialog->Active) {
-            int answer = ResumeDialog->CloseResult;
-            ResumeDialog.reset();
-            Buttons->ClearStates();
-            if (answer == -1 && SaveData) {
-                // A fresh start of the chapter: the hands already played count no more.
-                SaveData->hand = 1;
-                if (Game->CurrentProfile) Game->CurrentProfile->Save();
-            }
-            ShowGameScreen();
-        }
-        return true;
-    }
-    return false;
+        next = ScreenId::Play;
+    else if (Player && Player->Level == 1 && Game->IntroShow)
+        next = ScreenId::Intro;
+    TScreen* screen = Screens().Find(next);
+    Say("Title", "leaving for " + (screen ? screen->name : std::string("nothing")));
+    FadeTo(next);
 }
 
 void TTitleScreen::MoveScene() {
@@ -336,7 +277,7 @@ void TTitleScreen::MoveScene() {
 
 void TTitleScreen::Logic() {
     MoveScene();
-    if (ManageDialogs() || Game->Fading()) {
+    if (question.Manage() || Game->Fading()) {
         Buttons->ManageFixedGlowOnly();
         return;
     }
@@ -352,23 +293,35 @@ void TTitleScreen::Logic() {
         if (!SaveData || SaveData->hand < 2) {
             ShowGameScreen();
         } else {
-            Say("Title", "resume question");
-            ResumeDialog = CreateResumeChapterDialog(Player ? Player->Level : 1);
-            // Escape keeps the chapter as it is rather than starting it afresh.
-            ResumeDialog->EscapeIsNo = 0;
+            AskResume();
         }
     } else if (Buttons->Clicked("titleoptions")) {
-        if (OptionsScreen) Game->FadeTo(OptionsScreen);
+        TPageScreen::Open(ScreenId::Options, ScreenId::Title);
     } else if (Buttons->Clicked("achievements")) {
-        if (AchievementsScreen) Game->FadeTo(AchievementsScreen);
+        TPageScreen::Open(ScreenId::Achievements, ScreenId::Title);
     } else if (Buttons->Clicked("help") || KeyHit(platform::keys::KEY_A + ('H' - 'A'))) {
-        if (InstructionsScreen) Game->FadeTo(InstructionsScreen);
+        TPageScreen::Open(ScreenId::Instructions, ScreenId::Title);
     } else if (KeyHit(platform::keys::ESCAPE)) {
         if (auto exit = Buttons->FindButton("exit")) exit->SimulateClick();
         StartClose();
     } else if (Buttons->Clicked("exit")) {
         StartClose();
     }
+}
+
+void TTitleScreen::AskResume() {
+    Say("Title", "resume question");
+    auto dialog = CreateResumeChapterDialog(Player ? Player->Level : 1);
+    // Escape keeps the chapter as it is rather than starting it afresh.
+    dialog->EscapeIsNo = 0;
+    question.Ask("resume", dialog, [this](int answer, TDialog&) {
+        if (answer == -1 && SaveData) {
+            // A fresh start of the chapter: the hands already played count no more.
+            SaveData->hand = 1;
+            if (Game->CurrentProfile) Game->CurrentProfile->Save();
+        }
+        ShowGameScreen();
+    });
 }
 
 void TTitleScreen::PlaySound(const std::string& soundName, float volume, float pan, float pitch) {
@@ -527,10 +480,5 @@ void TTitleScreen::Draw() {
         g.SetAlpha(1);
     }
     DrawWelcome();
-    for (const std::shared_ptr<TDialog>& d : {std::static_pointer_cast<TDialog>(EnterName),
-                                              std::static_pointer_cast<TDialog>(DifficultyDialog),
-                                              std::static_pointer_cast<TDialog>(PlayerManager),
-                                              std::static_pointer_cast<TDialog>(ExitDialog),
-                                              std::static_pointer_cast<TDialog>(ResumeDialog)})
-        if (d) d->Draw();
+    question.Draw();
 }

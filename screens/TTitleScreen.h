@@ -9,6 +9,7 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/TMenu.h"
 #include "toolkit/TPlayerManager.h"
+#include "toolkit/TQuestion.h"
 
 class TBitmapFont;
 class TGameImage;
@@ -37,13 +38,10 @@ public:
 
     float cloudsX = 0;
     std::string CurrentName;
-    std::shared_ptr<TDialogTextInput> EnterName;
-    std::shared_ptr<TDialogYesNo> ExitDialog;
+    // The question open over the title: a first player's name, then their difficulty ("name",
+    // "difficulty"), the players ("players"), leaving ("exit"), resuming a chapter ("resume").
+    TQuestion question;
     std::shared_ptr<TBitmapFont> LabelFont;
-    std::shared_ptr<TPlayerManager> PlayerManager;
-    std::shared_ptr<TDialogYesNo> ResumeDialog;
-    // After a first name: Normal or Hard, before the player is made.
-    std::shared_ptr<TDialogYesNo> DifficultyDialog;
     std::string NewName;
     float radius = 100.0f;
     std::shared_ptr<TBitmapFont> WelcomeFont;
@@ -70,15 +68,6 @@ public:
     float redEyeBlinkTimer = -2.0f;
     std::shared_ptr<TMenu> Buttons;
 
-    // Where the title leads. The map, the intro and the options come later; until then the
-    // play screen stands in for the first two and the options button is disabled.
-    TScreen* PlayScreen = nullptr;
-    TScreen* MapScreen = nullptr;
-    TScreen* IntroScreen = nullptr;
-    TScreen* OptionsScreen = nullptr;
-    TScreen* InstructionsScreen = nullptr;
-    TScreen* AchievementsScreen = nullptr;
-
     // Leaves the game through the exit screen.
     void Close();
     void CreateLightning(int centred);
@@ -90,16 +79,24 @@ public:
     void ManageAnimations();
     // The timers, the clouds and, when the clouds step a pixel, what is drawn.
     void MoveScene();
-    // True while a dialog takes the tick.
-    bool ManageDialogs();
     void PromptForName();
+    // Normal or hard, asked of a first player before the player is made.
+    void AskDifficulty();
+    // Resume the chapter left half played, or start it afresh.
+    void AskResume();
     void SetupPrompt();
     void SetupWelcome();
     void ShowGameScreen();
     void ShowPlayerManager();
     void StartClose();
     // True while any dialog is open over the title.
-    bool DialogOpen() const;
+    bool DialogOpen() const { return question.Open(); }
+    // The open question's dialog, when it is that question.
+    TDialogTextInput* EnterName() const { return question.Asking<TDialogTextInput>("name"); }
+    TDialogYesNo* DifficultyDialog() const { return question.Asking<TDialogYesNo>("difficulty"); }
+    TPlayerManager* PlayerManager() const { return question.Asking<TPlayerManager>("players"); }
+    TDialogYesNo* ExitDialog() const { return question.Asking<TDialogYesNo>("exit"); }
+    TDialogYesNo* ResumeDialog() const { return question.Asking<TDialogYesNo>("resume"); }
 
     void Load() override;
     void Start() override;

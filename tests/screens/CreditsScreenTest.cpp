@@ -19,9 +19,9 @@ protected:
     void SetUp() override {
         PlayScreenTest::SetUp();
         UseMenuBasics();
-        options.DefaultReturn = &title;
-        options.CreditsScreen = &credits;
-        credits.DefaultReturn = &options;
+        Screens().Put(ScreenId::Title, title);
+        Screens().Put(ScreenId::Options, options);
+        Screens().Put(ScreenId::Credits, credits);
     }
     void TearDown() override {
         credits.Kill();
@@ -31,7 +31,6 @@ protected:
     // Entered from the options, as their Credits button does.
     void OpenFromOptions() {
         Game->LastTScreen = &options;
-        credits.Destination = &options;
         credits.PreStart();
         Game->GameFade.Active = 0;
     }
@@ -139,7 +138,6 @@ TEST_F(CreditsScreenTest, TheOptionsCreditsButtonLeadsHere) {
     EXPECT_LE(button->x + button->w, 1024);
     ClickButton(options, *options.Buttons, "credits");
     EXPECT_EQ(Game->DestinationTScreen, &credits);
-    EXPECT_EQ(credits.Destination, &options);
 }
 
 }  // namespace

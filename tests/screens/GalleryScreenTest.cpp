@@ -22,9 +22,11 @@ protected:
         ShippedDataTest::SetUp();
         ToolkitTextLookup = [](const std::string& key) { return GameText.FindString(key); };
         ToolkitSoundPlayer = [this](const std::string& n, float) { played.push_back(n); };
-        loader.TitleScreen = &back;
+        Screens().Put(ScreenId::Demo, back);
+        Screens().Put(ScreenId::Gallery, gallery);
+        loader.FirstScreen = ScreenId::Demo;
         loader.Run();
-        gallery.BackTo = &back;
+        gallery.BackTo = ScreenId::Demo;
         gallery.PreStart();
         Game->GameFade.Finish();
         Game->SuspendedEvent = 0;

@@ -27,7 +27,7 @@ protected:
         Game->MaxLevels = 20;
         events.WireAll();
         events.onUnlockAchievement = [this](const std::string& n) { achievements.push_back(n); };
-        finished.Destination = &map;
+        Screens().Put(ScreenId::Map, map);
     }
     void TearDown() override {
         finished.Kill();
@@ -117,8 +117,7 @@ protected:
         ASSERT_TRUE(p.SavePng((folder / "Anna.png").string(), 1, false, error)) << error;
         StoryMode.PortraitFolder = folder.string() + "/";
         StoryMode.Parse("#chapter,20,end\n#left,Anna\n#left,text\nAnd so to the wedding.\n#end\n");
-        screen->MapScreen = &map;
-        screen->FinishedScreen = &finished;
+        Screens().Put(ScreenId::Finished, finished);
         screen->HandFinished = nullptr;  // the panel scores the hand, as in the game
     }
     void Press(int key) {

@@ -27,7 +27,7 @@ class GameLoaderTest : public ShippedDataTest {
 protected:
     void SetUp() override {
         ShippedDataTest::SetUp();
-        loader.TitleScreen = &title;
+        Screens().Put(ScreenId::Title, title);
     }
     void TearDown() override { ShippedDataTest::TearDown(); }
 

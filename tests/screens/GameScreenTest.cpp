@@ -304,7 +304,7 @@ TEST_P(ToolTips, ShowTheKeyOfTheRegionUnderThePointer) {
     for (int item : {c.shopItem, c.shopItem2})
         if (item >= 0) SaveData->shopPurchases[static_cast<size_t>(item)] = 2;
     StartHand(OPEN_CHAPTER, OPEN_HAND);
-    if (screen->MessageDialog) screen->MessageDialog.reset();
+    screen->question.Drop("message");
     Game->Mouse.MoveTo(c.x, c.y);
     Tick();
     ASSERT_TRUE(screen->toolTip);

@@ -20,9 +20,10 @@ protected:
         ToolkitTextLookup = [](const std::string& key) { return GameText.FindString(key); };
         Game->CurrentProfile = TProfile::Create("Tess");
         SaveData->showTips = 0;
-        screen->TitleScreen = &title;
-        screen->OptionsScreen = &options;
-        screen->InstructionsScreen = &instructions;
+        Screens().Put(ScreenId::Play, *screen);
+        Screens().Put(ScreenId::Title, title);
+        Screens().Put(ScreenId::Options, options);
+        Screens().Put(ScreenId::Instructions, instructions);
         UseOpenLayout(5, 3);
         ASSERT_NO_FATAL_FAILURE(StartHand(5, 3));
     }
@@ -81,11 +82,11 @@ TEST_F(InGameMenuTest, LeavingTheHandKeepsItsPlaceAndGoesToTheTitle) {
     Press(platform::keys::ESCAPE);
     ASSERT_NO_FATAL_FAILURE(AwaitStill());
     ClickMenu("saveandexit");
-    ASSERT_TRUE(Menu().QuitDialog);
-    EXPECT_EQ(Menu().QuitDialog->Slide, 3) << "the question comes up from the bottom";
-    for (int i = 0; i < 200 && Menu().QuitDialog->Transitioning; ++i) Tick();
+    ASSERT_TRUE(Menu().QuitDialog());
+    EXPECT_EQ(Menu().QuitDialog()->Slide, 3) << "the question comes up from the bottom";
+    for (int i = 0; i < 200 && Menu().QuitDialog()->Transitioning; ++i) Tick();
     Press(platform::keys::KEY_A + ('Y' - 'A'));
-    for (int i = 0; i < 200 && Menu().QuitDialog; ++i) Tick();
+    for (int i = 0; i < 200 && Menu().QuitDialog(); ++i) Tick();
     EXPECT_EQ(Game->DestinationTScreen, &title);
     EXPECT_EQ(Player->Level, 5);
     EXPECT_EQ(SaveData->hand, 3);
@@ -100,7 +101,6 @@ TEST_F(InGameMenuTest, OptionsAndInstructionsReturnToTheHandAsItWas) {
         TScreen* opened =
             std::string(button) == "options" ? static_cast<TScreen*>(&options) : &instructions;
         EXPECT_EQ(Game->DestinationTScreen, opened) << button;
-        EXPECT_EQ(opened->Destination, screen.get()) << "it returns to the hand";
         EXPECT_EQ(screen->StopKill, 1) << "the hand is kept while away";
         // Away through the frame loop, and back again: the hand goes on where it was, the menu
         // still open over it.

@@ -20,7 +20,7 @@ protected:
         ToolkitSoundPlayer = [this](const std::string& n, float) { sounds.push_back(n); };
         LoadGameFonts();
         ImageBank.LoadAnim("Particles/BurningCard", 200, 350, 0, 40);
-        intro.DestinationScreen = &map;
+        Screens().Put(ScreenId::Map, map);
         intro.PreStart();
         Game->GameFade.Finish();
     }

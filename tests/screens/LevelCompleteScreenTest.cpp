@@ -56,6 +56,24 @@ public:
     std::string background;
 };
 
+// Stands in for the play screen's side of the panel.
+class FakePanelHost final : public TPanelHost {
+public:
+    std::string HandBackground() const override { return background; }
+    int CardsLeft() const override { return cardsLeft; }
+    bool ShownNewItemMessage() const override { return false; }
+    void SetShowStoryOnHand1(int show) override { showStoryOnHand1 = show; }
+    // No closing scene here: the road goes on at once.
+    void StartClosingStory(int) override {
+        if (panel) panel->ShowNextScreen();
+    }
+
+    TLevelCompleteScreen* panel = nullptr;
+    std::string background = "Backgrounds/bg3.jpg";
+    int cardsLeft = 0;
+    int showStoryOnHand1 = -1;
+};
+
 }  // namespace
 
 class LevelCompleteTest : public ShippedDataTest {
@@ -64,7 +82,8 @@ protected:
         ShippedDataTest::SetUp();
         ToolkitTextLookup = [](const std::string& key) { return GameText.FindString(key); };
         ToolkitSoundPlayer = [this](const std::string& n, float) { played.push_back(n); };
-        loader.TitleScreen = &host;
+        Screens().Put(ScreenId::Play, host);
+        loader.FirstScreen = ScreenId::Play;
         loader.Run();
         Game->MaxLevels = 20;
         Game->Ini.RetryDelayMs = 0;
@@ -84,11 +103,7 @@ protected:
 
         platform::Wallpaper::HasProgram = [](const std::string&) { return false; };
 
-        panel.Play.CardsLeft = [this] { return cardsLeft; };
-        panel.Play.SetShowStoryOnHand1 = [this](int v) { showStoryOnHand1 = v; };
-        panel.Play.PlayScreen = &host;
-        panel.Play.NextHand = [this] { nextHands++; };
-        panel.Play.BackgroundFileName = "Backgrounds/bg3.jpg";
+        fake.panel = &panel;
         host.PreStart();
         Game->GameFade.Finish();
         Game->SuspendedEvent = 0;
@@ -125,7 +140,7 @@ protected:
         Player->InitNewLevelStats();
         Player->LogGoldCollected(gold, 0);
         Player->MultiplierStage = stage;
-        cardsLeft = left;
+        fake.cardsLeft = left;
     }
     // Shows the panel and lets it slide in and save.
     void ShowAndSlideIn() {
@@ -158,11 +173,11 @@ protected:
     }
 
     TGameLoader loader;
-    TLevelCompleteScreen panel;
+    FakePanelHost fake;
+    TLevelCompleteScreen panel{fake};
     HostScreen host{panel};
-    int cardsLeft = 0;
-    int showStoryOnHand1 = -1;
-    int nextHands = 0;
+    // Hands dealt again through the redirection since the first start.
+    int NextHands() const { return host.starts - 1; }
     std::vector<std::string> played, achievements;
     TFakeProgressLinks events;
 };
@@ -286,7 +301,7 @@ TEST_F(LevelCompleteTest, EscapeOnTheTallyActsAsOK) {
     EXPECT_EQ(panel.revertChapterStatsFlag, 0);
     EXPECT_EQ(SaveData->hand, 4);
     EXPECT_EQ(panel.Active, TLevelCompleteScreen::HIDDEN);
-    EXPECT_EQ(nextHands, 1);
+    EXPECT_EQ(NextHands(), 1);
 }
 
 TEST_F(LevelCompleteTest, ShowSlideInOKSlideOutAndCloseReachTheNextHand) {
@@ -318,8 +333,8 @@ TEST_F(LevelCompleteTest, ShowSlideInOKSlideOutAndCloseReachTheNextHand) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(back);
     EXPECT_NE(out.find("Screen started: redirection"), std::string::npos);
-    EXPECT_EQ(nextHands, 1);
-    EXPECT_EQ(showStoryOnHand1, 1);
+    EXPECT_EQ(NextHands(), 1);
+    EXPECT_EQ(fake.showStoryOnHand1, 1);
     EXPECT_EQ(SaveData->hand, 6);
     EXPECT_EQ(panel.Active, TLevelCompleteScreen::HIDDEN);
 }
@@ -361,7 +376,7 @@ TEST_F(LevelCompleteTest, RetryingAPerfectHandTakesBackItsStarsMarkAndGold) {
     EXPECT_EQ(SaveData->hand, 2);
     EXPECT_EQ(Player->Level, 4);
     EXPECT_EQ(Player->Unlocked, unlocked);
-    EXPECT_EQ(showStoryOnHand1, 1);
+    EXPECT_EQ(fake.showStoryOnHand1, 1);
 
     // The retry is in the profile too.
     SaveData = std::make_shared<TSaveData>();
@@ -376,7 +391,7 @@ TEST_F(LevelCompleteTest, ARetriedFirstHandDoesNotReplayTheOpeningStory) {
     ShowAndSlideIn();
     ClickRetry();
     ASSERT_TRUE(RunUntilBackInPlay());
-    EXPECT_EQ(showStoryOnHand1, 0);
+    EXPECT_EQ(fake.showStoryOnHand1, 0);
     EXPECT_EQ(SaveData->hand, 1);
     EXPECT_EQ(SaveData->goldCollected, 0);
 }
@@ -404,7 +419,7 @@ TEST_F(LevelCompleteTest, TheWallpaperStepFollowsOnlyAChaptersFirstHand) {
         }
         EXPECT_TRUE(RunUntilBackInPlay()) << "hand " << hand;
     }
-    EXPECT_EQ(nextHands, 2);
+    EXPECT_EQ(NextHands(), 2);
 }
 
 TEST_F(LevelCompleteTest, WithoutADesktopWayTheWallpaperIsSavedAndTheDialogSaysWhere) {
@@ -421,11 +436,11 @@ TEST_F(LevelCompleteTest, WithoutADesktopWayTheWallpaperIsSavedAndTheDialogSaysW
     host.Draw();
     EXPECT_EQ(panel.SetWallpaperCounter, 2);
     Run(2);
-    ASSERT_TRUE(panel.DialogOK);
+    ASSERT_TRUE(panel.DialogOK());
     const std::string bmp = Game->ProfilePath + "Rosewick.bmp";
     EXPECT_EQ(panel.WallpaperPath, bmp);
     EXPECT_EQ(panel.WallpaperWay, "");
-    EXPECT_EQ(panel.DialogOK->Caption->Text, ToolkitTextWith("Wallpaper Saved", bmp));
+    EXPECT_EQ(panel.DialogOK()->Caption->Text, ToolkitTextWith("Wallpaper Saved", bmp));
     ASSERT_TRUE(fs::exists(bmp));
     const std::string bytes = testsupport::ReadFile(bmp);
     EXPECT_EQ(bytes.substr(0, 2), "BM");
@@ -435,7 +450,7 @@ TEST_F(LevelCompleteTest, WithoutADesktopWayTheWallpaperIsSavedAndTheDialogSaysW
     Run(60);
     Key(platform::keys::ENTER);
     Run(80);
-    EXPECT_FALSE(panel.DialogOK);
+    EXPECT_FALSE(panel.DialogOK());
     EXPECT_EQ(panel.Active, TLevelCompleteScreen::WALLPAPER_STEP);
     Key(platform::keys::SPACE);
     EXPECT_TRUE(RunUntilBackInPlay());
@@ -462,8 +477,8 @@ TEST_F(LevelCompleteTest, AWallpaperTheDesktopTookIsReportedAsDone) {
     else
         unsetenv("DISPLAY");
     EXPECT_EQ(panel.WallpaperWay, "feh");
-    ASSERT_TRUE(panel.DialogOK);
-    EXPECT_EQ(panel.DialogOK->Caption->Text, GameText.FindString("Wallpaper Done"));
+    ASSERT_TRUE(panel.DialogOK());
+    EXPECT_EQ(panel.DialogOK()->Caption->Text, GameText.FindString("Wallpaper Done"));
     EXPECT_EQ(ran, std::vector<std::string>{"feh"});
 }
 
@@ -495,7 +510,7 @@ TEST_F(LevelCompleteTest, GoalsAreJudgedOnlyAfterTheChaptersLastHand) {
     ASSERT_EQ(SaveData->totalGoals, 2);
     ShowAndSlideIn();
     ClickOK();
-    EXPECT_FALSE(panel.failedGoalsDialog) << "hand 2 of 5 is not judged";
+    EXPECT_FALSE(panel.failedGoalsDialog()) << "hand 2 of 5 is not judged";
     EXPECT_TRUE(panel.SlidingOut());
     ASSERT_TRUE(RunUntilBackInPlay());
     EXPECT_EQ(SaveData->hand, 3);
@@ -503,9 +518,9 @@ TEST_F(LevelCompleteTest, GoalsAreJudgedOnlyAfterTheChaptersLastHand) {
     PlayHand(3, 5, 30, 0, 6);
     ShowAndSlideIn();
     ClickOK();
-    ASSERT_TRUE(panel.failedGoalsDialog);
+    ASSERT_TRUE(panel.failedGoalsDialog());
     EXPECT_FALSE(panel.SlidingOut()) << "the panel waits for the answer";
-    auto* question = dynamic_cast<TDialogYesNo*>(panel.failedGoalsDialog.get());
+    auto* question = dynamic_cast<TDialogYesNo*>(panel.failedGoalsDialog());
     ASSERT_NE(question, nullptr) << "normal play asks";
     EXPECT_EQ(question->TextHeader->Text, GameText.FindString("Failed Goals Header"));
     EXPECT_EQ(question->Caption->Text, GameText.FindString("Failed Goals Body2"));
@@ -522,7 +537,7 @@ TEST_F(LevelCompleteTest, InNormalPlayFailedGoalsOfferRetryOrNext) {
         ShowAndSlideIn();
         const int bank = SaveData->goldCollected;
         ClickOK();
-        ASSERT_TRUE(panel.failedGoalsDialog);
+        ASSERT_TRUE(panel.failedGoalsDialog());
         Run(60);
         Key(platform::keys::KEY_A + ((answer == 1 ? 'Y' : 'N') - 'A'));
         ASSERT_TRUE(RunUntilBackInPlay()) << answer;
@@ -557,10 +572,10 @@ TEST_F(LevelCompleteTest, InHardPlayFailedGoalsForceTheRestartAndCostTheChapters
     const int chapterGold = SaveData->chapterGold;
     const int bank = SaveData->goldCollected;
     ClickOK();
-    ASSERT_TRUE(panel.failedGoalsDialog);
-    EXPECT_EQ(dynamic_cast<TDialogYesNo*>(panel.failedGoalsDialog.get()), nullptr)
+    ASSERT_TRUE(panel.failedGoalsDialog());
+    EXPECT_EQ(dynamic_cast<TDialogYesNo*>(panel.failedGoalsDialog()), nullptr)
         << "hard play only tells";
-    EXPECT_EQ(panel.failedGoalsDialog->Caption->Text, GameText.FindString("Failed Goals Body"));
+    EXPECT_EQ(panel.failedGoalsDialog()->Caption->Text, GameText.FindString("Failed Goals Body"));
     Run(60);
     Key(platform::keys::ESCAPE);  // whatever the answer
     ASSERT_TRUE(RunUntilBackInPlay());
@@ -578,7 +593,7 @@ TEST_F(LevelCompleteTest, MetGoalsOrTheJumpToTheEndPassTheLastHand) {
         panel.JumpToLevelEndUsed = jump;
         ShowAndSlideIn();
         ClickOK();
-        EXPECT_FALSE(panel.failedGoalsDialog) << jump;
+        EXPECT_FALSE(panel.failedGoalsDialog()) << jump;
         ASSERT_TRUE(RunUntilBackInPlay());
         EXPECT_EQ(Player->Level, 2);
         panel.JumpToLevelEndUsed = 0;

@@ -33,8 +33,8 @@ protected:
         ImageBank.LoadNoMid("MapScreen/TopPanel");
         SoundBank.Load("MapScreen/SlideDown");
         ResetProgressionModule();
-        map.PlayScreen = &play;
-        map.TitleScreen = &title;
+        Screens().Put(ScreenId::Play, play);
+        Screens().Put(ScreenId::Title, title);
     }
     void TearDown() override {
         map.Kill();

@@ -20,8 +20,9 @@ protected:
     void SetUp() override {
         PlayScreenTest::SetUp();
         UseMenuBasics();
-        options.DefaultReturn = &title;
-        instructions.DefaultReturn = &title;
+        Screens().Put(ScreenId::Title, title);
+        Screens().Put(ScreenId::Options, options);
+        Screens().Put(ScreenId::Instructions, instructions);
     }
     void TearDown() override {
         options.Kill();
@@ -124,7 +125,8 @@ TEST_F(OptionsScreenTest, LeavingWithPlainCardsChangedRedrawsTheHandsCards) {
     auto card = Tableau().front();
     auto before = card->image;
     ASSERT_TRUE(before);
-    options.Destination = screen.get();
+    Screens().Put(ScreenId::Play, *screen);
+    options.ReturnTo(ScreenId::Play);
     Open(options);
     ClickBox(options.PlainCardsCheckBox);
     ASSERT_EQ(SaveData->plainCards, 1);

@@ -45,11 +45,6 @@ protected:
     }
     void TearDown() override {
         screen.reset();
-        ResetProgressionModule();
-        ToolkitTextLookup = nullptr;
-        GameText.Clear();
-        ToolkitSoundPlayer = nullptr;
-        FatalMissingAssets = 1;
         ShippedDataTest::TearDown();
     }
 

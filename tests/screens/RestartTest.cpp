@@ -26,9 +26,14 @@
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
 #include "progression/TStoryMode.h"
+#include "screens/TGameScreen.h"
 #include "screens/THintScreen.h"
+#include "screens/TIntroScreen.h"
 #include "screens/TLevelCompleteScreen.h"
+#include "screens/TMapScreen.h"
 #include "screens/TProgram.h"
+#include "screens/TShopScreen.h"
+#include "screens/TTitleScreen.h"
 #include "tests/TestSupport.h"
 #include "tests/screens/PushedInput.h"
 #include "toolkit/GameFonts.h"
@@ -60,7 +65,7 @@ protected:
         else
             setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
         unsetenv("ROSEWICK_SEED");
-        GraphicsOpen = 0;
+        testsupport::ResetModules();
     }
 
     // The start-up of a new process: nothing kept in memory from the last run. Past the
@@ -76,22 +81,23 @@ protected:
         Game->SuspendedEvent = 0;  // the dummy display never gives the window focus
         for (int i = 0; i < 200; ++i) Tick();
         pushed::Click(512, 725);  // the loading screen waits for a click
-        TTitleScreen* title = program->TitleScreen();
+        TTitleScreen* title = FindScreen<TTitleScreen>(ScreenId::Title);
         ASSERT_NO_FATAL_FAILURE(Await([&] {
-            return OnTitle() && (!title->DialogOpen() || title->EnterName || title->PlayerManager);
+            return OnTitle() &&
+                   (!title->DialogOpen() || title->EnterName() || title->PlayerManager());
         }));
-        if (title->PlayerManager) {
+        if (title->PlayerManager()) {
             // Players there but none chosen: OK takes the one highlighted.
-            ASSERT_NO_FATAL_FAILURE(Settle(*title->PlayerManager));
+            ASSERT_NO_FATAL_FAILURE(Settle(*title->PlayerManager()));
             pushed::Key(platform::keys::ENTER);
             ASSERT_NO_FATAL_FAILURE(Await([&] { return !title->DialogOpen(); }));
         }
-        if (title->EnterName) {
-            ASSERT_NO_FATAL_FAILURE(Settle(*title->EnterName));
+        if (title->EnterName()) {
+            ASSERT_NO_FATAL_FAILURE(Settle(*title->EnterName()));
             pushed::Type("anne");
             pushed::Key(platform::keys::ENTER);
-            ASSERT_NO_FATAL_FAILURE(Await([&] { return title->DifficultyDialog != nullptr; }));
-            ASSERT_NO_FATAL_FAILURE(Settle(*title->DifficultyDialog));
+            ASSERT_NO_FATAL_FAILURE(Await([&] { return title->DifficultyDialog() != nullptr; }));
+            ASSERT_NO_FATAL_FAILURE(Settle(*title->DifficultyDialog()));
             pushed::Key(platform::keys::KEY_A + ('Y' - 'A'));
             ASSERT_NO_FATAL_FAILURE(Await([&] { return !title->DialogOpen(); }));
         }
@@ -101,15 +107,17 @@ protected:
         bool chosen = false;
         for (int i = 0; i < 800 && !Playing(); ++i) {
             Tick();
-            if (Game->CurrentTScreen == program->IntroScreen() && !Game->GameFade.Active) {
+            if (Game->CurrentTScreen == FindScreen<TIntroScreen>(ScreenId::Intro) &&
+                !Game->GameFade.Active) {
                 pushed::Click(512, 400);
                 Tick();
             }
-            if (title->ResumeDialog && !title->ResumeDialog->Transitioning) {
+            if (title->ResumeDialog() && !title->ResumeDialog()->Transitioning) {
                 pushed::Key(platform::keys::KEY_A + ('Y' - 'A'));
                 Tick();
             }
-            if (!chosen && Game->CurrentTScreen == program->MapScreen() && !Game->GameFade.Active) {
+            if (!chosen && Game->CurrentTScreen == FindScreen<TMapScreen>(ScreenId::Map) &&
+                !Game->GameFade.Active) {
                 pushed::Key(platform::keys::ENTER);
                 chosen = true;
             }
@@ -118,10 +126,11 @@ protected:
         ASSERT_TRUE(Playing()) << "never reached the hand: "
                                << (Game->CurrentTScreen ? Game->CurrentTScreen->name : "none")
                                << " fade " << Game->GameFade.Active << " intro "
-                               << program->GameScreen()->IntroRunning();
+                               << FindScreen<TGameScreen>(ScreenId::Play)->IntroRunning();
     }
     bool OnTitle() const {
-        return Game->CurrentTScreen == program->TitleScreen() && !Game->GameFade.Active;
+        return Game->CurrentTScreen == FindScreen<TTitleScreen>(ScreenId::Title) &&
+               !Game->GameFade.Active;
     }
     // Ticks until done() holds (at most 4000).
     template <typename F>
@@ -134,22 +143,22 @@ protected:
         for (int i = 0; i < 400 && d.Transitioning; ++i) Tick();
         ASSERT_FALSE(d.Transitioning);
     }
+    // The process ends: nothing it held in memory is left for the next start.
     void Stop() {
         if (!program) return;
         if (Game) Game->Shutdown();
         program.reset();
-        Game.reset();
-        platform::AudioDevice::Close();
+        testsupport::ResetModules();
     }
 
     bool Playing() const {
-        auto* play = program->GameScreen();
+        auto* play = FindScreen<TGameScreen>(ScreenId::Play);
         return Game->CurrentTScreen == play && !play->IntroRunning() && !StoryMode.enabled &&
                !Game->GameFade.Active;
     }
     // Ticks until the hand is the player's, skipping a chapter's opening scene once it plays.
     void AwaitHand() {
-        auto* play = program->GameScreen();
+        auto* play = FindScreen<TGameScreen>(ScreenId::Play);
         for (int i = 0; i < 6000 && !Playing(); ++i) {
             if (StoryMode.Playing()) pushed::Key(platform::keys::ESCAPE);
             // A first hand's hint scroll: read, then rolled up with a click.
@@ -188,7 +197,7 @@ protected:
     // until the game has moved on from it.
     void EndHandAndGoOn() {
         using T = platform::Event::Type;
-        auto* play = program->GameScreen();
+        auto* play = FindScreen<TGameScreen>(ScreenId::Play);
         ASSERT_TRUE(platform::Input::Push({T::KeyDown, platform::keys::LCONTROL, 0, 0}));
         pushed::Key('J');
         ASSERT_TRUE(platform::Input::Push({T::KeyUp, platform::keys::LCONTROL, 0, 0}));
@@ -232,7 +241,7 @@ TEST_F(RestartTest, ClosingTheWindowMidHandKeepsThePlaceButNotTheHandsGains) {
     SaveData->chapterGold = 500;
     SaveData->chapterMaxCombo = 7;
     SaveData->chapterMaxMultiplierSlot = 2;
-    program->GameScreen()->StartLevel();
+    FindScreen<TGameScreen>(ScreenId::Play)->StartLevel();
     for (int i = 0; i < 4000 && !Playing(); ++i) Tick();
     ASSERT_TRUE(Playing());
     const int chapter = Player->Level;
@@ -276,32 +285,32 @@ TEST_F(RestartTest, ANewPlayerGoesFromChapterOneThroughTheShopAndTheMapToChapter
     ASSERT_NO_FATAL_FAILURE(EndHandAndGoOn());
 
     // Chapter 2 reached: its items are on sale, and the gift fan must be taken.
-    TShopScreen* shop = program->ShopScreen();
+    TShopScreen* shop = FindScreen<TShopScreen>(ScreenId::Shop);
     ASSERT_NO_FATAL_FAILURE(Await([&] { return On(shop); }));
     EXPECT_EQ(Player->Unlocked, 2);
     // The story's word for the new chapter comes first.
-    ASSERT_NO_FATAL_FAILURE(Await([&] { return shop->MessageDialog != nullptr; }));
-    EXPECT_EQ(shop->MessageDialog->Caption->Text, GameText.FindString("ShopMessage1"));
-    ASSERT_NO_FATAL_FAILURE(Settle(*shop->MessageDialog));
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return shop->MessageDialog() != nullptr; }));
+    EXPECT_EQ(shop->MessageDialog()->Caption->Text, GameText.FindString("ShopMessage1"));
+    ASSERT_NO_FATAL_FAILURE(Settle(*shop->MessageDialog()));
     pushed::Key(platform::keys::ENTER);
-    ASSERT_NO_FATAL_FAILURE(Await([&] { return !shop->MessageDialog; }));
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return !shop->MessageDialog(); }));
     pushed::Key(platform::keys::ESCAPE);
-    ASSERT_NO_FATAL_FAILURE(Await([&] { return shop->MessageDialog != nullptr; }));
-    ASSERT_NO_FATAL_FAILURE(Settle(*shop->MessageDialog));
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return shop->MessageDialog() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(Settle(*shop->MessageDialog()));
     pushed::Key(platform::keys::ENTER);
-    ASSERT_NO_FATAL_FAILURE(Await([&] { return !shop->MessageDialog; }));
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return !shop->MessageDialog(); }));
     EXPECT_TRUE(On(shop)) << "kept in the shop without the fan";
     ASSERT_EQ(shop->CurrentItems.front(), SHOP_FAN1);
     pushed::Click(static_cast<int>(shop->GetImagePos(0)), TShopScreen::STRIP_Y);
-    ASSERT_NO_FATAL_FAILURE(Await([&] { return shop->PurchaseDialog != nullptr; }));
-    ASSERT_NO_FATAL_FAILURE(Settle(*shop->PurchaseDialog));
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return shop->PurchaseDialog() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(Settle(*shop->PurchaseDialog()));
     pushed::Key(platform::keys::ENTER);
-    ASSERT_NO_FATAL_FAILURE(Await([&] { return !shop->PurchaseDialog; }));
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return !shop->PurchaseDialog(); }));
     EXPECT_TRUE(SaveData->IsPurchased(SHOP_FAN1));
 
     // The map opens on chapter 2, which Enter plays after the zoom.
     pushed::Key(platform::keys::ESCAPE);
-    TMapScreen* map = program->MapScreen();
+    TMapScreen* map = FindScreen<TMapScreen>(ScreenId::Map);
     ASSERT_NO_FATAL_FAILURE(Await([&] { return On(map); }));
     EXPECT_EQ(map->Level, 2);
     for (int i = 0; i < 200; ++i) Tick();

@@ -23,7 +23,8 @@ protected:
             auto sound = SoundBank.Find(name);
             if (sound && Game->Channels) Game->Channels->PlayGameSound(*sound, nullptr, volume);
         };
-        loader.TitleScreen = screen.get();
+        Screens().Put(ScreenId::Play, *screen);
+        loader.FirstScreen = ScreenId::Play;
         loader.Run();
         ToolkitTextLookup = [](const std::string& key) { return GameText.FindString(key); };
         Game->SuspendedEvent = 0;

@@ -14,6 +14,7 @@
 #include "progression/ProgressionModule.h"
 #include "progression/TPlayer.h"
 #include "progression/TProfileBinding.h"
+#include "screens/TScreenTable.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/TGeneratorBank.h"
@@ -24,6 +25,7 @@ class ShippedDataTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
+        Screens().Clear();
         ResetAssetBanks();
         GeneratorBank.Clear();
         platform::AudioDevice::Open("OpenAL Generic Software");
@@ -54,17 +56,5 @@ protected:
         LoadCurrentProfile();
         if (Player) Player->ReadProfile(Game->CurrentProfile.get(), 0);
     }
-    void TearDown() override {
-        ProfileRecordSaveFunction = nullptr;
-        ProfileRecordLoadFunction = nullptr;
-        TProfile::ProfileCreatedHook = nullptr;
-        TProfile::ProfileSavedHook = nullptr;
-        TProfile::ProfileUseBackup = 0;
-        Game->Kill();
-        ClearGameFonts();
-        GeneratorBank.Clear();
-        ResetAssetBanks();
-        FrameworkTest::TearDown();
-        platform::AudioDevice::Close();
-    }
+    void TearDown() override { FrameworkTest::TearDown(); }
 };

@@ -41,7 +41,7 @@ protected:
         SoundBank.Load("HUD/GoalDone");
         ResetProgressionModule();
         events.WireAll();
-        shop.MapScreen = &map;
+        Screens().Put(ScreenId::Map, map);
     }
     void TearDown() override {
         shop.Kill();
@@ -80,17 +80,16 @@ protected:
         ASSERT_GE(at, 0) << "item " << item << " is not on sale";
         TEventSource::InjectClick(static_cast<int>(shop.GetImagePos(at)), TShopScreen::STRIP_Y);
         Run(3);
-        ASSERT_TRUE(shop.PurchaseDialog);
-        ASSERT_NO_FATAL_FAILURE(Settle(*shop.PurchaseDialog));
+        ASSERT_TRUE(shop.PurchaseDialog());
+        ASSERT_NO_FATAL_FAILURE(Settle(*shop.PurchaseDialog()));
     }
     void Key(int code) {
         TEventSource::InjectKey(code);
         Run(2);
     }
-    void WaitClosed(const std::shared_ptr<TPurchaseDialog>& d) {
-        for (int i = 0; i < 400 && shop.PurchaseDialog; ++i) Run(1);
-        ASSERT_FALSE(shop.PurchaseDialog);
-        (void)d;
+    void WaitClosed() {
+        for (int i = 0; i < 400 && shop.PurchaseDialog(); ++i) Run(1);
+        ASSERT_FALSE(shop.PurchaseDialog());
     }
 
     TFakeProgressLinks events;
@@ -103,21 +102,21 @@ TEST_F(ShopScreenTest, ChapterTwosItemsAreOfferedAndBoughtWithTheGoldThereIs) {
     // Fan 1, the ball gown and the gloves are the second chapter's; nothing later.
     EXPECT_EQ(shop.CurrentItems, (std::vector<int>{SHOP_FAN1, SHOP_BALLROOM_DRESS, SHOP_GLOVES1}));
     ASSERT_NO_FATAL_FAILURE(Offer(SHOP_GLOVES1));
-    ASSERT_TRUE(shop.PurchaseDialog->Menu->FindButton("Buy"));
-    EXPECT_EQ(shop.PurchaseDialog->priceValueLabel->Text, "800");
+    ASSERT_TRUE(shop.PurchaseDialog()->Menu->FindButton("Buy"));
+    EXPECT_EQ(shop.PurchaseDialog()->priceValueLabel->Text, "800");
     Key(platform::keys::ENTER);
-    ASSERT_NO_FATAL_FAILURE(WaitClosed(shop.PurchaseDialog));
+    ASSERT_NO_FATAL_FAILURE(WaitClosed());
     EXPECT_TRUE(SaveData->IsPurchased(SHOP_GLOVES1));
     EXPECT_EQ(SaveData->goldCollected, 200);
     EXPECT_EQ(shop.CurrentItems, (std::vector<int>{SHOP_FAN1, SHOP_BALLROOM_DRESS}));
     // The gown costs 400: offered without "Buy".
     ASSERT_NO_FATAL_FAILURE(Offer(SHOP_BALLROOM_DRESS));
-    EXPECT_FALSE(shop.PurchaseDialog->Menu->FindButton("Buy"));
+    EXPECT_FALSE(shop.PurchaseDialog()->Menu->FindButton("Buy"));
     Key(platform::keys::ENTER);
     Run(60);
-    EXPECT_TRUE(shop.PurchaseDialog) << "Enter buys nothing without the gold";
+    EXPECT_TRUE(shop.PurchaseDialog()) << "Enter buys nothing without the gold";
     Key(platform::keys::ESCAPE);
-    ASSERT_NO_FATAL_FAILURE(WaitClosed(shop.PurchaseDialog));
+    ASSERT_NO_FATAL_FAILURE(WaitClosed());
     EXPECT_FALSE(SaveData->IsPurchased(SHOP_BALLROOM_DRESS));
     EXPECT_EQ(SaveData->goldCollected, 200);
 }
@@ -129,7 +128,7 @@ TEST_F(ShopScreenTest, APurchaseIsKeptOnDiskAtOnceNotWhenTheShopIsLeft) {
     Show(2, 1000);
     ASSERT_NO_FATAL_FAILURE(Offer(SHOP_GLOVES1));
     Key(platform::keys::ENTER);
-    ASSERT_NO_FATAL_FAILURE(WaitClosed(shop.PurchaseDialog));
+    ASSERT_NO_FATAL_FAILURE(WaitClosed());
     ASSERT_TRUE(SaveData->IsPurchased(SHOP_GLOVES1));
     ReloadPlayerFromDisk();
     EXPECT_TRUE(SaveData->IsPurchased(SHOP_GLOVES1));
@@ -152,19 +151,19 @@ TEST_F(ShopScreenTest, TheStorysWordForANewChapterIsSaidOncePerProfile) {
         shop.ShowShopMessage = 1;  // as the road after chapter 3 asks
         Show(4, 0);
         if (visit == 1) {
-            EXPECT_FALSE(shop.MessageDialog) << "said again on a second visit";
+            EXPECT_FALSE(shop.MessageDialog()) << "said again on a second visit";
             break;
         }
-        ASSERT_TRUE(shop.MessageDialog);
-        EXPECT_EQ(shop.MessageDialog->Caption->Text, GameText.FindString("ShopMessage3"));
-        EXPECT_TRUE(shop.MessageDialog->Picture) << "the speaker's framed portrait";
-        ASSERT_NO_FATAL_FAILURE(Settle(*shop.MessageDialog));
+        ASSERT_TRUE(shop.MessageDialog());
+        EXPECT_EQ(shop.MessageDialog()->Caption->Text, GameText.FindString("ShopMessage3"));
+        EXPECT_TRUE(shop.MessageDialog()->Picture) << "the speaker's framed portrait";
+        ASSERT_NO_FATAL_FAILURE(Settle(*shop.MessageDialog()));
         // Escape reads it as well as OK does, and goes no further.
         Key(platform::keys::ESCAPE);
-        for (int i = 0; i < 400 && shop.MessageDialog; ++i) Run(1);
-        ASSERT_FALSE(shop.MessageDialog);
+        for (int i = 0; i < 400 && shop.MessageDialog(); ++i) Run(1);
+        ASSERT_FALSE(shop.MessageDialog());
         Run(60);
-        EXPECT_FALSE(shop.MessageDialog) << "the key that closed it did nothing more";
+        EXPECT_FALSE(shop.MessageDialog()) << "the key that closed it did nothing more";
         EXPECT_FALSE(Game->GameFade.Active) << "nor led away";
         shop.Kill();
     }
@@ -178,11 +177,11 @@ TEST_F(ShopScreenTest, AfterTheStorysWordAnArrowPointsAtChapterTwosGift) {
     SaveData->showTips = 1;
     shop.ShowShopMessage = 1;
     Show(2, 0);
-    ASSERT_TRUE(shop.MessageDialog);
+    ASSERT_TRUE(shop.MessageDialog());
     EXPECT_EQ(Tutorial.TipArrowsCount, 0) << "not while the story speaks";
-    ASSERT_NO_FATAL_FAILURE(Settle(*shop.MessageDialog));
+    ASSERT_NO_FATAL_FAILURE(Settle(*shop.MessageDialog()));
     Key(platform::keys::ENTER);
-    for (int i = 0; i < 400 && shop.MessageDialog; ++i) Run(1);
+    for (int i = 0; i < 400 && shop.MessageDialog(); ++i) Run(1);
     ASSERT_EQ(Tutorial.TipArrowsCount, 1);
     EXPECT_EQ(static_cast<int>(Tutorial.TipArrows[0]->x), VirtualWidth / 2 - 140);
     EXPECT_EQ(Tutorial.TipArrows[0]->_bounceDirectionY, 1) << "down at the first item";
@@ -191,18 +190,18 @@ TEST_F(ShopScreenTest, AfterTheStorysWordAnArrowPointsAtChapterTwosGift) {
 TEST_F(ShopScreenTest, TheSecondChapterKeepsThePlayerUntilTheFanIsTaken) {
     Show(2, 0);
     Key(platform::keys::ESCAPE);
-    ASSERT_TRUE(shop.MessageDialog);
-    EXPECT_EQ(shop.MessageDialog->Caption->Text, GameText.FindString("purchase item1 text"));
+    ASSERT_TRUE(shop.MessageDialog());
+    EXPECT_EQ(shop.MessageDialog()->Caption->Text, GameText.FindString("purchase item1 text"));
     EXPECT_FALSE(Game->GameFade.Active);
-    ASSERT_NO_FATAL_FAILURE(Settle(*shop.MessageDialog));
+    ASSERT_NO_FATAL_FAILURE(Settle(*shop.MessageDialog()));
     Key(platform::keys::ENTER);
-    for (int i = 0; i < 400 && shop.MessageDialog; ++i) Run(1);
-    ASSERT_FALSE(shop.MessageDialog);
+    for (int i = 0; i < 400 && shop.MessageDialog(); ++i) Run(1);
+    ASSERT_FALSE(shop.MessageDialog());
 
     ASSERT_NO_FATAL_FAILURE(Offer(SHOP_FAN1));
-    EXPECT_EQ(shop.PurchaseDialog->priceValueLabel->Text, GameText.FindString("Free"));
+    EXPECT_EQ(shop.PurchaseDialog()->priceValueLabel->Text, GameText.FindString("Free"));
     Key(platform::keys::ENTER);
-    ASSERT_NO_FATAL_FAILURE(WaitClosed(shop.PurchaseDialog));
+    ASSERT_NO_FATAL_FAILURE(WaitClosed());
     EXPECT_TRUE(SaveData->IsPurchased(SHOP_FAN1));
     Run(5);
     Key(platform::keys::ESCAPE);
@@ -252,18 +251,18 @@ TEST_F(ShopScreenTest, TheRollerSavesTheRoomAsTheWallpaper) {
     TEventSource::InjectClick(static_cast<int>(roller->x + roller->w / 2),
                               static_cast<int>(roller->y + roller->h / 2));
     Run(3);
-    ASSERT_TRUE(shop.WallpaperYesNo);
-    ASSERT_NO_FATAL_FAILURE(Settle(*shop.WallpaperYesNo));
+    ASSERT_TRUE(shop.WallpaperYesNo());
+    ASSERT_NO_FATAL_FAILURE(Settle(*shop.WallpaperYesNo()));
     Key(platform::keys::KEY_A + ('Y' - 'A'));
     for (int i = 0; i < 400 && shop.wallpaperStage == 0; ++i) Run(1);
     ASSERT_EQ(shop.wallpaperStage, 1);
     // The room alone is drawn for a few frames, then taken.
-    for (int frame = 0; frame < 12 && !shop.MessageDialog; ++frame) shop.Draw();
-    ASSERT_TRUE(shop.MessageDialog);
+    for (int frame = 0; frame < 12 && !shop.MessageDialog(); ++frame) shop.Draw();
+    ASSERT_TRUE(shop.MessageDialog());
     const std::string bmp = Game->ProfilePath + "Rosewick.bmp";
     EXPECT_TRUE(std::filesystem::exists(bmp));
     EXPECT_EQ(ran, std::vector<std::string>{"feh"});
-    EXPECT_EQ(shop.MessageDialog->Caption->Text, GameText.FindString("Wallpaper Done"));
+    EXPECT_EQ(shop.MessageDialog()->Caption->Text, GameText.FindString("Wallpaper Done"));
     if (display)
         setenv("DISPLAY", oldDisplay.c_str(), 1);
     else

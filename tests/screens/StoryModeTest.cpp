@@ -175,18 +175,18 @@ TEST_F(StoryModeTest, FindingChapterSevensStoryItemAnnouncesItsOwnStory) {
     SaveData->hand = 1;
     screen->showStoryOnHand1 = 0;
     ASSERT_NO_FATAL_FAILURE(StartHand(7, 1));
-    screen->GoalsDialog.reset();  // the chapter's goals, shown as its first hand begins
+    screen->question.Drop("goals");  // the chapter's goals, shown as its first hand begins
     std::shared_ptr<TCard> cover;
     for (const auto& c : Tableau())
         if (c->specialType != TCard::SPECIAL_STORY && c->x == 500) cover = c;
     ASSERT_TRUE(cover);
     cover->value = CurrentLevel->topFoundationCard->value % 13 + 1;
     Click(cover);
-    for (int i = 0; i < 1000 && !screen->MessageDialog; ++i) Tick();
-    ASSERT_TRUE(screen->MessageDialog && screen->MessageDialog->TextHeader) << "no dialog";
-    EXPECT_EQ(screen->MessageDialog->TextHeader->Text,
+    for (int i = 0; i < 1000 && !screen->MessageDialog(); ++i) Tick();
+    ASSERT_TRUE(screen->MessageDialog() && screen->MessageDialog()->TextHeader) << "no dialog";
+    EXPECT_EQ(screen->MessageDialog()->TextHeader->Text,
               GameText.FindString("StoryItemFoundHeader4"));
-    EXPECT_EQ(screen->MessageDialog->Caption->Text, GameText.FindString("StoryItemFoundText4"));
+    EXPECT_EQ(screen->MessageDialog()->Caption->Text, GameText.FindString("StoryItemFoundText4"));
     EXPECT_TRUE(SaveData->chapterStoryItemFound);
 }
 
@@ -195,25 +195,25 @@ TEST_F(StoryModeTest, ChapterOnesSecondHandHasItsMessageAndItsFindOncePerProfile
     for (int round = 0; round < 2; ++round) {
         ASSERT_NO_FATAL_FAILURE(StartHand(1, 2));
         // The message before the hand comes every time; the find only the first time.
-        ASSERT_TRUE(screen->MessageDialog) << round;
-        EXPECT_EQ(screen->MessageDialog->Caption->Text, GameText.FindString("StoryMessageText1"));
-        screen->MessageDialog.reset();
+        ASSERT_TRUE(screen->MessageDialog()) << round;
+        EXPECT_EQ(screen->MessageDialog()->Caption->Text, GameText.FindString("StoryMessageText1"));
+        screen->question.Drop("message");
         MakeRun();
         auto cards = Tableau();
-        for (size_t i = 0; i < cards.size() / 2 + 1 && !screen->MessageDialog; ++i) {
+        for (size_t i = 0; i < cards.size() / 2 + 1 && !screen->MessageDialog(); ++i) {
             Click(cards[i]);
             Settle();
         }
         if (round == 0) {
-            ASSERT_TRUE(screen->MessageDialog && screen->MessageDialog->TextHeader);
-            EXPECT_EQ(screen->MessageDialog->TextHeader->Text,
+            ASSERT_TRUE(screen->MessageDialog() && screen->MessageDialog()->TextHeader);
+            EXPECT_EQ(screen->MessageDialog()->TextHeader->Text,
                       GameText.FindString("FoundItemMessageHeader"));
-            EXPECT_EQ(screen->MessageDialog->Caption->Text,
+            EXPECT_EQ(screen->MessageDialog()->Caption->Text,
                       GameText.FindString("FoundItemMessageText1"));
-            EXPECT_EQ(screen->ShownNewItemMessage, 1);
+            EXPECT_TRUE(screen->ShownNewItemMessage());
             EXPECT_EQ(Game->CurrentProfile->HintsShown[1], 1);
         } else {
-            EXPECT_FALSE(screen->MessageDialog) << "the find is told once";
+            EXPECT_FALSE(screen->MessageDialog()) << "the find is told once";
         }
         screen->Kill();
     }

@@ -50,7 +50,8 @@ protected:
         Game->ProfilePath = dir.File("profiles") + "/";
         fs::create_directories(Game->ProfilePath);
         timedMode = 1;
-        title.PlayScreen = &play;
+        Screens().Put(ScreenId::Play, play);
+        Screens().Put(ScreenId::Map, map);
     }
     void TearDown() override {
         title.Kill();
@@ -109,7 +110,7 @@ protected:
         for (const auto& n : names) ASSERT_EQ(SelectPlayer(n), 1) << n;
     }
 
-    ProbeScreen play{"game"};
+    ProbeScreen play{"game"}, map{"map"};
     TTitleScreen title;
 };
 
@@ -126,22 +127,22 @@ TEST_F(TitleScreenTest, AFirstPlayerGivesTheirNameAndDifficultyBeforeTheMenuAnsw
         Game->ProfileName.clear();
         title.Kill();
         Show();
-        ASSERT_TRUE(title.EnterName) << "no player yet: the name is asked at once";
-        ASSERT_NO_FATAL_FAILURE(Settle(*title.EnterName));
+        ASSERT_TRUE(title.EnterName()) << "no player yet: the name is asked at once";
+        ASSERT_NO_FATAL_FAILURE(Settle(*title.EnterName()));
         // The menu under the prompt ignores the mouse.
         ASSERT_NO_FATAL_FAILURE(ClickButton(*title.Buttons, "play"));
         Run(20);
         EXPECT_FALSE(Game->GameFade.Active);
-        EXPECT_TRUE(title.EnterName);
+        EXPECT_TRUE(title.EnterName());
 
         Type("anne");
         Key(platform::keys::ENTER);
-        ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return title.DifficultyDialog != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return title.DifficultyDialog() != nullptr; }));
         EXPECT_FALSE(Exists("Anne")) << "the player is made once the difficulty is known";
-        ASSERT_NO_FATAL_FAILURE(Settle(*title.DifficultyDialog));
+        ASSERT_NO_FATAL_FAILURE(Settle(*title.DifficultyDialog()));
         Key(platform::keys::ESCAPE);
         Run(60);
-        EXPECT_TRUE(title.DifficultyDialog) << "Escape is not a choice of difficulty";
+        EXPECT_TRUE(title.DifficultyDialog()) << "Escape is not a choice of difficulty";
         Key(c.key);
         ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.DialogOpen(); }));
 
@@ -160,43 +161,43 @@ TEST_F(TitleScreenTest, WithPlayersButNoneChosenTheFirstShowingOffersThem) {
     EXPECT_EQ(SelectStartingPlayer(), 0);
     EXPECT_FALSE(Game->CurrentProfile);
     Show();
-    ASSERT_TRUE(title.PlayerManager) << "not asked to invent a new name";
-    EXPECT_FALSE(title.EnterName);
-    ASSERT_NO_FATAL_FAILURE(Settle(*title.PlayerManager));
-    EXPECT_EQ(title.PlayerManager->ListBox.SelectedItem(), "Anne");
+    ASSERT_TRUE(title.PlayerManager()) << "not asked to invent a new name";
+    EXPECT_FALSE(title.EnterName());
+    ASSERT_NO_FATAL_FAILURE(Settle(*title.PlayerManager()));
+    EXPECT_EQ(title.PlayerManager()->ListBox.SelectedItem(), "Anne");
     Key(platform::keys::ENTER);
-    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.PlayerManager; }));
+    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.PlayerManager(); }));
     EXPECT_EQ(Game->ProfileName, "Anne");
     EXPECT_FALSE(Exists("Clara"));
 }
 
-TEST_F(TitleScreenTest, EnterClicksPlayAndANewChapterLeadsToPlay) {
+TEST_F(TitleScreenTest, EnterClicksPlayAndANewChapterLeadsToTheMap) {
     ASSERT_NO_FATAL_FAILURE(MakePlayers({"Anne"}));
     Show();
     EXPECT_FALSE(title.DialogOpen()) << "a known player is not asked again";
     Key(platform::keys::ENTER);
-    EXPECT_TRUE(LeavingFor(&play));
-    EXPECT_FALSE(title.ResumeDialog);
+    EXPECT_TRUE(LeavingFor(&map));
+    EXPECT_FALSE(title.ResumeDialog());
 }
 
 TEST_F(TitleScreenTest, EscapeAsksBeforeLeavingAndEscapeAgainKeepsTheTitle) {
     ASSERT_NO_FATAL_FAILURE(MakePlayers({"Anne"}));
     Show();
     Key(platform::keys::ESCAPE);
-    ASSERT_TRUE(title.ExitDialog);
-    EXPECT_EQ(title.ExitDialog->Caption->Text, GameText.FindString("Game Exit"));
-    ASSERT_NO_FATAL_FAILURE(Settle(*title.ExitDialog));
+    ASSERT_TRUE(title.ExitDialog());
+    EXPECT_EQ(title.ExitDialog()->Caption->Text, GameText.FindString("Game Exit"));
+    ASSERT_NO_FATAL_FAILURE(Settle(*title.ExitDialog()));
     Key(platform::keys::ESCAPE);
-    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.ExitDialog; }));
+    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.ExitDialog(); }));
     Run(20);
     EXPECT_FALSE(Game->GameFade.Active) << "No keeps the title";
     EXPECT_EQ(Game->CurrentTScreen, &title);
 
     ASSERT_NO_FATAL_FAILURE(ClickButton(*title.Buttons, "exit"));
-    ASSERT_TRUE(title.ExitDialog);
-    ASSERT_NO_FATAL_FAILURE(Settle(*title.ExitDialog));
+    ASSERT_TRUE(title.ExitDialog());
+    ASSERT_NO_FATAL_FAILURE(Settle(*title.ExitDialog()));
     Key(KEY_Y);
-    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.ExitDialog; }));
+    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.ExitDialog(); }));
     EXPECT_TRUE(LeavingFor(Game->ExitScreen.get()));
 }
 
@@ -215,16 +216,17 @@ TEST_F(TitleScreenTest, AHalfPlayedChapterAsksToResumeAndNoStartsItAfresh) {
         Player->WriteProfile(Game->CurrentProfile.get());
         Show();
         ASSERT_NO_FATAL_FAILURE(ClickButton(*title.Buttons, "play"));
-        ASSERT_TRUE(title.ResumeDialog);
-        ASSERT_NO_FATAL_FAILURE(Settle(*title.ResumeDialog));
+        ASSERT_TRUE(title.ResumeDialog());
+        ASSERT_NO_FATAL_FAILURE(Settle(*title.ResumeDialog()));
         Key(platform::keys::ESCAPE);
         Run(60);
-        ASSERT_TRUE(title.ResumeDialog) << "Escape never throws a chapter's hands away";
+        ASSERT_TRUE(title.ResumeDialog()) << "Escape never throws a chapter's hands away";
         Key(c.key);
-        ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.ResumeDialog; }));
+        ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.ResumeDialog(); }));
         EXPECT_EQ(SaveData->hand, c.hand);
         EXPECT_EQ(Player->Level, 4);
-        EXPECT_TRUE(LeavingFor(&play));
+        // A chapter resumed goes on in play; one started afresh begins at the map.
+        EXPECT_TRUE(LeavingFor(c.hand >= 2 ? static_cast<TScreen*>(&play) : &map));
         // What the player chose is on disk.
         ASSERT_EQ(SelectPlayer("Anne"), 1);
         EXPECT_EQ(SaveData->hand, c.hand);
@@ -336,12 +338,12 @@ protected:
     void Open() {
         Show();
         ASSERT_NO_FATAL_FAILURE(ClickButton(*title.Buttons, "changeplayer"));
-        ASSERT_TRUE(title.PlayerManager);
-        ASSERT_NO_FATAL_FAILURE(Settle(*title.PlayerManager));
+        ASSERT_TRUE(title.PlayerManager());
+        ASSERT_NO_FATAL_FAILURE(Settle(*title.PlayerManager()));
     }
-    TPlayerManager& Manager() { return *title.PlayerManager; }
+    TPlayerManager& Manager() { return *title.PlayerManager(); }
     std::string Message() const {
-        auto& d = title.PlayerManager->DialogOK;
+        auto& d = title.PlayerManager()->DialogOK;
         return d && d->Caption ? d->Caption->Text : "";
     }
 };
@@ -384,7 +386,7 @@ TEST_F(PlayerManagerTest, RemovingTheCurrentPlayerThenCancellingChoosesTheFirstL
     EXPECT_EQ(Manager().ListBox.SelectedItem(), "Cleo") << "the same row stays selected";
 
     Key(platform::keys::ESCAPE);
-    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.PlayerManager; }));
+    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.PlayerManager(); }));
     EXPECT_EQ(Game->ProfileName, "Anne");
     ASSERT_TRUE(Game->CurrentProfile);
     EXPECT_EQ(Game->CurrentProfile->Name, "Anne");
@@ -439,7 +441,7 @@ TEST_F(PlayerManagerTest, ANewPlayerIsNamedGivenADifficultyAndChosen) {
     ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return Manager().NewPlayerQuestion != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(Settle(*Manager().NewPlayerQuestion));
     Key(KEY_N);
-    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.PlayerManager; }));
+    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.PlayerManager(); }));
     EXPECT_TRUE(Exists("Bea"));
     EXPECT_EQ(Game->ProfileName, "Bea") << "a new player is chosen at once";
     EXPECT_EQ(SaveData->timer, 1);
@@ -447,12 +449,12 @@ TEST_F(PlayerManagerTest, ANewPlayerIsNamedGivenADifficultyAndChosen) {
 
     // Anne's progress is untouched; a double click chooses her again.
     ASSERT_NO_FATAL_FAILURE(ClickButton(*title.Buttons, "changeplayer"));
-    ASSERT_NO_FATAL_FAILURE(Settle(*title.PlayerManager));
+    ASSERT_NO_FATAL_FAILURE(Settle(*title.PlayerManager()));
     auto& list = Manager().ListBox;
     TEventSource::InjectClick(static_cast<int>(list.x + 50), static_cast<int>(list.y + 10));
     Run(3);
     TEventSource::InjectClick(static_cast<int>(list.x + 50), static_cast<int>(list.y + 10));
-    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.PlayerManager; }));
+    ASSERT_NO_FATAL_FAILURE(RunUntil([&] { return !title.PlayerManager(); }));
     EXPECT_EQ(Game->ProfileName, "Anne");
     EXPECT_EQ(Player->Level, 6);
 }

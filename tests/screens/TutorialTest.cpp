@@ -47,8 +47,8 @@ protected:
         UseOpenLayout(chapter, hand);
         screen->showStoryOnHand1 = 0;
         ASSERT_NO_FATAL_FAILURE(StartHand(chapter, hand));
-        screen->GoalsDialog.reset();
-        screen->plainCardsDialog.reset();
+        screen->question.Drop("goals");
+        screen->question.Drop("plaincards");
     }
 
     std::map<std::string, std::string> extraTexts;
@@ -139,14 +139,14 @@ TEST_F(TutorialTest, ChapterTwosSecondHandOffersPlainCardsOnce) {
     for (int round = 0; round < 2; ++round) {
         ASSERT_NO_FATAL_FAILURE(StartHand(2, 2));
         if (round == 1) {
-            EXPECT_FALSE(screen->plainCardsDialog) << "offered once";
+            EXPECT_FALSE(screen->plainCardsDialog()) << "offered once";
             break;
         }
-        ASSERT_TRUE(screen->plainCardsDialog);
-        screen->GoalsDialog.reset();
-        for (int i = 0; i < 200 && screen->plainCardsDialog->Transitioning; ++i) Tick();
+        ASSERT_TRUE(screen->plainCardsDialog());
+        screen->question.Drop("goals");
+        for (int i = 0; i < 200 && screen->plainCardsDialog()->Transitioning; ++i) Tick();
         KeyHitCounts[platform::keys::KEY_A + ('Y' - 'A')]++;
-        for (int i = 0; i < 200 && screen->plainCardsDialog; ++i) Tick();
+        for (int i = 0; i < 200 && screen->plainCardsDialog(); ++i) Tick();
         EXPECT_EQ(SaveData->plainCards, 1);
         SaveData->plainCards = 0;  // so that only the once-rule keeps it away
         screen->Kill();

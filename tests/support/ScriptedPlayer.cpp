@@ -139,7 +139,7 @@ std::string ScriptedPlayer::CheckCards() {
 }
 
 bool ScriptedPlayer::Asked() const {
-    return screen.MessageDialog || screen.GoalsDialog || screen.plainCardsDialog;
+    return screen.MessageDialog() || screen.GoalsDialog() || screen.plainCardsDialog();
 }
 
 bool ScriptedPlayer::Idle() const {
@@ -152,12 +152,12 @@ bool ScriptedPlayer::Idle() const {
 }
 
 void ScriptedPlayer::Act() {
-    if (screen.MessageDialog || screen.GoalsDialog) {
+    if (screen.MessageDialog() || screen.GoalsDialog()) {
         Key(platform::keys::ENTER);
         return;
     }
     // The offer of plain faces, once per player: kept as they are.
-    if (screen.plainCardsDialog) {
+    if (screen.plainCardsDialog()) {
         Key(platform::keys::KEY_A + ('N' - 'A'));
         return;
     }
@@ -218,7 +218,7 @@ std::string ScriptedPlayer::State() const {
         << PlayState.storyItemAnimInProgress << " key " << PlayState.PointerIsKey << " stock "
         << CurrentLevel->CountStock() << " tableau " << CurrentLevel->CountTableau() << " endhand "
         << screen.EndHandButton->Active << " endcombo " << screen.EndComboActive() << " dialog "
-        << (screen.MessageDialog || screen.GoalsDialog);
+        << (screen.MessageDialog() || screen.GoalsDialog());
     for (const auto& c : CurrentLevel->cardList->cards)
         if (c->moving || c->IsFlipping())
             out << "\n  moving card " << c->value << " t" << c->tableau << " s" << c->stock << " f"
@@ -230,11 +230,11 @@ std::string ScriptedPlayer::State() const {
 // Continue after a first hand.
 void ScriptedPlayer::ActOnPanel() {
     auto& panel = *screen.LevelComplete;
-    if (panel.failedGoalsDialog) {
+    if (panel.failedGoalsDialog()) {
         failedGoalsSeen = 1;
-        bool question = dynamic_cast<TDialogYesNo*>(panel.failedGoalsDialog.get()) != nullptr;
+        bool question = dynamic_cast<TDialogYesNo*>(panel.failedGoalsDialog()) != nullptr;
         Key(question ? platform::keys::KEY_A + ('N' - 'A') : platform::keys::ENTER);
-    } else if (panel.DialogOK || panel.CurrentMessage) {
+    } else if (panel.DialogOK() || panel.CurrentMessage()) {
         Key(platform::keys::ENTER);
     } else if (panel.Active == TLevelCompleteScreen::TALLY && panel.OKButton &&
                panel.OKButton->Active && !panel.OKButton->Disabled && !panel.SlidingIn()) {

@@ -64,4 +64,3 @@ TEST_F(CounterTest, SineCounterWrapsOrStopsOnItsEnd) {
     set->Reset();
     EXPECT_FLOAT_EQ(set->Counter, 0);
 }
-

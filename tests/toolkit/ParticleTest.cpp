@@ -273,4 +273,3 @@ TEST_F(ParticleTest, ACarriedGeneratorRunsWithItsParticle) {
     p->Kill();
     EXPECT_EQ(p->ParticleGenerator, nullptr);
 }
-
