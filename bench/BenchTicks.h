@@ -8,10 +8,10 @@
 #include "framework/TScreen.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
-#include "screens/PlayerSelection.h"
-#include "screens/TGameScreen.h"
 #include "screens/TProgram.h"
-#include "screens/TTitleScreen.h"
+#include "screens/frontdoor/PlayerSelection.h"
+#include "screens/frontdoor/TTitleScreen.h"
+#include "screens/play/TGameScreen.h"
 
 // One logic tick of the frame loop, nothing drawn.
 inline void BenchTick() {

@@ -21,8 +21,8 @@
 #include "platform/Graphics.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
-#include "screens/TGameScreen.h"
 #include "screens/TProgram.h"
+#include "screens/play/TGameScreen.h"
 
 namespace {
 

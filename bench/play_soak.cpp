@@ -22,8 +22,8 @@
 #include "framework/TGame.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
-#include "screens/TGameScreen.h"
 #include "screens/TProgram.h"
+#include "screens/play/TGameScreen.h"
 #include "tests/support/ScriptedPlayer.h"
 
 namespace {

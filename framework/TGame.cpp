@@ -453,6 +453,10 @@ void TGame::ScreenChange() {
     FlushKeysAndMouse();
 }
 
+void TGame::FadeIn() {
+    GameFade.Init(static_cast<float>(FadeLength), 0, nullptr, 1);
+}
+
 void TGame::FadeTo(TScreen* dest, int lengthMs, int allowAnim) {
     if (Fading()) return;
     DestinationTScreen = dest;

@@ -233,6 +233,8 @@ public:
     void FadeOff() { NoFade = 1; }
     // Starts a fade-out to dest (lengthMs 0 = FadeLength).
     void FadeTo(TScreen* dest, int lengthMs = 0, int allowAnim = 1);
+    // The current screen fades in over FadeLength (what each screen's Start ends with).
+    void FadeIn();
     // Runs until the loop ends; returns the process exit code. Errors raised inside are
     // reported with the start-up step and end the run.
     int Run();

@@ -7,8 +7,8 @@
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
 #include "progression/TSteamAchievementList.h"
-#include "screens/TGameScreen.h"
-#include "screens/TTutorial.h"
+#include "screens/play/TGameScreen.h"
+#include "screens/play/TTutorial.h"
 
 void WireGame(TGameScreen& screen) {
     if (!THUDPowerup::Cupid()) THUDPowerup::CreateAll();

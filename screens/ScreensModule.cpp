@@ -1,8 +1,8 @@
 #include "screens/ScreensModule.h"
 
-#include "screens/TLevelCompleteScreen.h"
 #include "screens/TScreenTable.h"
-#include "screens/TTutorial.h"
+#include "screens/play/TLevelCompleteScreen.h"
+#include "screens/play/TTutorial.h"
 
 void ResetScreensModule() {
     Screens().Clear();

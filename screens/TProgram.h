@@ -4,9 +4,9 @@
 
 #include "platform/InstanceLock.h"
 #include "progression/TSteamAchievementList.h"
-#include "screens/TGameLoader.h"
 #include "screens/TNoticeToast.h"
 #include "screens/TScreenTable.h"
+#include "screens/frontdoor/TGameLoader.h"
 
 // The program from its entry to its end: the start-up sequence, the frame loop, shutdown.
 class TProgram {

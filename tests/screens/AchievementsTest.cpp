@@ -14,8 +14,8 @@
 #include "progression/TProfileBinding.h"
 #include "progression/TProgressLinks.h"
 #include "progression/TSteamAchievementList.h"
-#include "screens/TGameFinishedScreen.h"
-#include "screens/TLevelCompleteScreen.h"
+#include "screens/pages/TGameFinishedScreen.h"
+#include "screens/play/TLevelCompleteScreen.h"
 #include "tests/screens/PlayScreenFixture.h"
 
 namespace fs = std::filesystem;

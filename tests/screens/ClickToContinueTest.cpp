@@ -2,7 +2,7 @@
 
 #include "framework/AssetBanks.h"
 #include "framework/TImageBank.h"
-#include "screens/TClickToContinue.h"
+#include "screens/frontdoor/TClickToContinue.h"
 #include "tests/framework/FrameworkFixture.h"
 
 class ClickToContinueTest : public FrameworkTest {

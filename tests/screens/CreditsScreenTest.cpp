@@ -8,8 +8,8 @@
 #include "framework/TProfile.h"
 #include "framework/TSoundBank.h"
 #include "platform/Keys.h"
-#include "screens/TCreditsScreen.h"
-#include "screens/TOptionsScreen.h"
+#include "screens/pages/TCreditsScreen.h"
+#include "screens/pages/TOptionsScreen.h"
 #include "tests/screens/PlayScreenFixture.h"
 
 namespace {

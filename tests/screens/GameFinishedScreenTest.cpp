@@ -12,8 +12,8 @@
 #include "platform/Keys.h"
 #include "platform/Pixmap.h"
 #include "progression/TStoryMode.h"
-#include "screens/TGameFinishedScreen.h"
-#include "screens/TLevelCompleteScreen.h"
+#include "screens/pages/TGameFinishedScreen.h"
+#include "screens/play/TLevelCompleteScreen.h"
 #include "tests/progression/FakeProgressLinks.h"
 #include "tests/screens/PlayScreenFixture.h"
 

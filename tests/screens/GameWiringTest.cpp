@@ -10,7 +10,7 @@
 #include "progression/TProgressLinks.h"
 #include "progression/TSaveData.h"
 #include "screens/GameWiring.h"
-#include "screens/TGameScreen.h"
+#include "screens/play/TGameScreen.h"
 
 namespace {
 

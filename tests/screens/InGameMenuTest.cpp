@@ -7,7 +7,7 @@
 #include "framework/TGameText.h"
 #include "framework/TProfile.h"
 #include "platform/Keys.h"
-#include "screens/TInGameMenu.h"
+#include "screens/play/TInGameMenu.h"
 #include "tests/screens/PlayScreenFixture.h"
 
 namespace {

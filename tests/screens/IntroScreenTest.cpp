@@ -4,7 +4,7 @@
 #include "framework/TEventSource.h"
 #include "framework/TImageBank.h"
 #include "platform/Keys.h"
-#include "screens/TIntroScreen.h"
+#include "screens/frontdoor/TIntroScreen.h"
 #include "tests/screens/ShippedDataFixture.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/TBitmapFont.h"

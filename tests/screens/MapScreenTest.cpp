@@ -10,7 +10,7 @@
 #include "progression/ProgressionModule.h"
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
-#include "screens/TMapScreen.h"
+#include "screens/mapshop/TMapScreen.h"
 #include "tests/screens/ShippedDataFixture.h"
 #include "toolkit/GameFonts.h"
 #include "toolkit/ToolkitSound.h"

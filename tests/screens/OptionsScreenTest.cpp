@@ -9,8 +9,8 @@
 #include "framework/TProfile.h"
 #include "framework/TSoundBank.h"
 #include "platform/Keys.h"
-#include "screens/TInstructionsScreen.h"
-#include "screens/TOptionsScreen.h"
+#include "screens/pages/TInstructionsScreen.h"
+#include "screens/pages/TOptionsScreen.h"
 #include "tests/screens/PlayScreenFixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
 #include "screens/GameWiring.h"
-#include "screens/TGameScreen.h"
+#include "screens/play/TGameScreen.h"
 #include "tests/screens/ShippedDataFixture.h"
 #include "toolkit/ToolkitSound.h"
 #include "toolkit/ToolkitText.h"

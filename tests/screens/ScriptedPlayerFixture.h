@@ -7,7 +7,7 @@
 #include "framework/TGameText.h"
 #include "framework/TSoundBank.h"
 #include "progression/TSaveData.h"
-#include "screens/TGameLoader.h"
+#include "screens/frontdoor/TGameLoader.h"
 #include "tests/screens/PlayScreenFixture.h"
 #include "tests/screens/PushedInput.h"
 #include "tests/support/ScriptedPlayer.h"

@@ -9,7 +9,7 @@
 #include "framework/TFatalExit.h"
 #include "platform/Keys.h"
 #include "platform/Pixmap.h"
-#include "screens/TSplashScreen.h"
+#include "screens/frontdoor/TSplashScreen.h"
 #include "tests/screens/ShippedDataFixture.h"
 
 namespace fs = std::filesystem;

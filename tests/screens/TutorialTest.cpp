@@ -12,8 +12,8 @@
 #include "framework/TImageBank.h"
 #include "framework/TProfile.h"
 #include "platform/Keys.h"
-#include "screens/THintScreen.h"
-#include "screens/TTutorial.h"
+#include "screens/play/THintScreen.h"
+#include "screens/play/TTutorial.h"
 #include "tests/screens/PlayScreenFixture.h"
 
 namespace {

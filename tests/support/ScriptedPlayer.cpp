@@ -13,8 +13,8 @@
 #include "progression/TPlayer.h"
 #include "progression/TSaveData.h"
 #include "progression/TStoryMode.h"
-#include "screens/TGameScreen.h"
-#include "screens/TLevelCompleteScreen.h"
+#include "screens/play/TGameScreen.h"
+#include "screens/play/TLevelCompleteScreen.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TDialogYesNo.h"
 
