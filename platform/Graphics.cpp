@@ -58,65 +58,6 @@ Uint8 ToByte(float unit) {
     return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
 }
 
-// The longest run of rows with no see-through pixel, told a row at a time: first row and row
-// past the last.
-struct SolidRun {
-    std::pair<int, int> longest{0, 0};
-    int from = 0;
-    void Row(int y, bool solid) {
-        if (!solid) {
-            from = y + 1;
-        } else if (y + 1 - from > longest.second - longest.first) {
-            longest = {from, y + 1};
-        }
-    }
-};
-
-std::pair<int, int> SolidRows(const Pixmap& pixels) {
-    const int w = pixels.Width(), h = pixels.Height();
-    SolidRun run;
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* row = pixels.Data() + static_cast<size_t>(y) * w * 4;
-        bool solid = true;
-        for (int x = 0; solid && x < w; ++x) solid = row[x * 4 + 3] == 255;
-        run.Row(y, solid);
-    }
-    return run.longest;
-}
-
-// The pixels that are not clear, a pixel wider all round, within the picture; solid gets the
-// longest run of rows with no see-through pixel (as SolidRows does, in the same pass).
-SDL_Rect ContentBox(const Pixmap& pixels, std::pair<int, int>& solid) {
-    const int w = pixels.Width(), h = pixels.Height();
-    int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    SolidRun run;
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* row = pixels.Data() + static_cast<size_t>(y) * w * 4;
-        int first = -1, last = -1;
-        bool rowSolid = true;
-        for (int x = 0; x < w; ++x) {
-            const uint8_t alpha = row[x * 4 + 3];
-            if (alpha != 255) rowSolid = false;
-            if (alpha == 0) continue;
-            if (first < 0) first = x;
-            last = x;
-        }
-        run.Row(y, rowSolid);
-        if (first < 0) continue;
-        x0 = std::min(x0, first);
-        x1 = std::max(x1, last);
-        y0 = std::min(y0, y);
-        y1 = y;
-    }
-    solid = run.longest;
-    if (x1 < 0) return {0, 0, 0, 0};
-    x0 = std::max(0, x0 - 1);
-    y0 = std::max(0, y0 - 1);
-    x1 = std::min(w - 1, x1 + 1);
-    y1 = std::min(h - 1, y1 + 1);
-    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-}
-
 Uint8 ClampByte(int value) {
     return static_cast<Uint8>(std::clamp(value, 0, 255));
 }
@@ -303,74 +244,9 @@ struct Graphics::Impl {
         SDL_SetRenderDrawBlendMode(renderer.get(), ToSdl(g.blend));
     }
 
-    void Upload(const Image& image, int frame, Image::Textures& textures) const {
-        const Pixmap& pixels = image.FramePixels(frame);
-        if (pixels.Empty()) return;
-        // ARGB is the window surface's own order: the software renderer then blends with
-        // its fast same-layout blitter instead of converting every pixel of every draw.
-        SDL_Texture* made =
-            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                              pixels.Width(), pixels.Height());
-        if (!made) return;
-        textures.frames[static_cast<size_t>(frame)] = TextureHandle(made, TextureDeleter{renderer});
-        const int pitch = pixels.Width() * 4;
-        std::vector<uint8_t> argb(static_cast<size_t>(pitch) * pixels.Height());
-        SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(),
-                          pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
-        SDL_UpdateTexture(made, nullptr, argb.data(), pitch);
-        std::pair<int, int> solid;
-        textures.content[static_cast<size_t>(frame)] = ContentBox(pixels, solid);
-        textures.solidRows[static_cast<size_t>(frame)] = solid;
-        textures.checked[static_cast<size_t>(frame)] = true;
-        SDL_SetTextureScaleMode(
-            made, (image.Flags() & Image::FILTERED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    }
-
-    // Makes the frame ready to draw: a renderer that keeps its own copy takes every frame
-    // at once, and the picture lets its pixels go; ours (the software one) draws from the
-    // pixels, and SDL's copy of a frame is made only if SDL itself must draw it. False when
-    // the frame cannot be drawn.
+    // Makes an image's frame ready to draw; false when it cannot be drawn.
     bool Prepare(unsigned generation, Image& image, int frame) const {
-        if (!renderer || frame < 0 || frame >= image.Frames()) return false;
-        auto& textures = image.textures;
-        if (!textures || !textures->ValidFor(renderer, generation)) {
-            // A stale set belongs to a renderer that is gone; dropping it frees nothing twice.
-            textures = std::make_unique<Image::Textures>();
-            textures->renderer = renderer;
-            textures->generation = generation;
-            textures->frames.resize(static_cast<size_t>(image.Frames()));
-            textures->checked.assign(static_cast<size_t>(image.Frames()), false);
-            textures->solidRows.assign(static_cast<size_t>(image.Frames()), {0, 0});
-            textures->content.assign(static_cast<size_t>(image.Frames()), SDL_Rect{});
-            static uint64_t nextId = 0;
-            textures->id = ++nextId;
-        }
-        const auto f = static_cast<size_t>(frame);
-        if (!transformed) {
-            if (!textures->frames[f]) {
-                for (int each = 0; each < image.Frames(); ++each) {
-                    if (!textures->frames[static_cast<size_t>(each)])
-                        Upload(image, each, *textures);
-                }
-                image.ReleasePixels();
-            }
-            return textures->frames[f] != nullptr;
-        }
-        const Pixmap& pixels = image.FramePixels(frame);
-        if (pixels.Empty()) return false;
-        if (!textures->checked[f]) {
-            textures->solidRows[f] = SolidRows(pixels);
-            textures->checked[f] = true;
-        }
-        return true;
-    }
-
-    // SDL's texture of a prepared frame, made on first need.
-    SDL_Texture* Texture(const Image& image, int frame) const {
-        auto& textures = *image.textures;
-        TextureHandle& slot = textures.frames[static_cast<size_t>(frame)];
-        if (!slot) Upload(image, frame, textures);
-        return slot.get();
+        return Image::Textures::Prepare(image, frame, renderer, generation, transformed != nullptr);
     }
 
     // Only for the software renderer: its own blitter weighs every pixel, and it turns,
@@ -398,15 +274,6 @@ struct Graphics::Impl {
         target.clipW = inside.w;
         target.clipH = inside.h;
         return true;
-    }
-
-    const Sprite* SpriteOf(const Image& image, int frame) const {
-        auto& sprites = image.textures->sprites;
-        if (sprites.size() != static_cast<size_t>(image.Frames()))
-            sprites.resize(static_cast<size_t>(image.Frames()));
-        Sprite& sprite = sprites[static_cast<size_t>(frame)];
-        if (sprite.Empty()) sprite = Sprite::FromPixmap(image.FramePixels(frame));
-        return sprite.Empty() ? nullptr : &sprite;
     }
 
     // The software path of DrawTexture; false when the draw is left to SDL.
@@ -444,7 +311,7 @@ struct Graphics::Impl {
             // The corner on the pixel whose centre it covers. Rounded down, not towards 0:
             // otherwise a picture just left of 0 would overlap its neighbour by a pixel (the
             // two halves of a band of clouds drifting by showed a seam of double cloud).
-            sprite = SpriteOf(image, frame);
+            sprite = Image::Textures::SpriteOf(image, frame);
             x = static_cast<int>(std::floor(dst.x));
             y = static_cast<int>(std::floor(dst.y));
         }
@@ -457,18 +324,6 @@ struct Graphics::Impl {
                                                                : Sprite::Mode::Blend;
         sprite->Draw(target, x, y, part.x, part.y, part.w, part.h, mode, alpha);
         return true;
-    }
-
-    static std::pair<int, int> SolidRowsOf(const Image& image, int frame) {
-        const auto& textures = image.textures;
-        if (!textures || static_cast<size_t>(frame) >= textures->solidRows.size()) return {0, 0};
-        return textures->solidRows[static_cast<size_t>(frame)];
-    }
-
-    // No see-through pixel in the frame: its solid rows are all of it.
-    static bool Opaque(const Image& image, int frame) {
-        const auto rows = SolidRowsOf(image, frame);
-        return rows.first == 0 && rows.second > 0 && rows.second == image.Height();
     }
 
     // Draws the source rectangle of a texture so that the point (handleX, handleY), in source
@@ -490,7 +345,7 @@ struct Graphics::Impl {
             handleY -= static_cast<float>(shown.y - src.y);
             src = shown;
         }
-        const bool opaque = Opaque(image, frame);
+        const bool opaque = Image::Textures::Opaque(image, frame);
         const Uint8 alpha = ToByte(g.alpha);
         SDL_BlendMode blend = ToSdl(g.blend);
         // Turned, a picture gains see-through corners, so only an upright one may skip blending.
@@ -509,7 +364,7 @@ struct Graphics::Impl {
                            dst.y == std::floor(dst.y);
         // SDL's own texture, set up for this draw, when SDL draws it.
         auto sdlTexture = [&]() -> SDL_Texture* {
-            SDL_Texture* texture = Texture(image, frame);
+            SDL_Texture* texture = Image::Textures::Texture(image, frame, renderer);
             if (!texture) return nullptr;
             SDL_SetTextureColorMod(texture, ClampByte(g.colorR), ClampByte(g.colorG),
                                    ClampByte(g.colorB));
@@ -1082,7 +937,7 @@ struct Graphics::Impl {
             !Prepare(generation, *c.image, c.frame)) {
             return {};
         }
-        const auto rows = SolidRowsOf(*c.image, c.frame);
+        const auto rows = Image::Textures::SolidRowsOf(*c.image, c.frame);
         if (rows.second <= rows.first) return {};
         const auto& v = c.v;
         const float w = static_cast<float>(c.image->Width()),

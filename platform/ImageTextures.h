@@ -44,6 +44,25 @@ struct Image::Textures {
     bool ValidFor(const std::shared_ptr<SDL_Renderer>& current, unsigned currentGeneration) const {
         return current && generation == currentGeneration && renderer.lock() == current;
     }
+
+    // Makes the frame ready to draw: a renderer that keeps its own copy takes every frame
+    // at once, and the picture lets its pixels go; the software one (where our own blitter
+    // draws) draws from the pixels, and SDL's copy of a frame is made only if SDL itself must
+    // draw it. False when the frame cannot be drawn.
+    static bool Prepare(Image& image, int frame, const std::shared_ptr<SDL_Renderer>& renderer,
+                        unsigned generation, bool software);
+    // SDL's texture of a prepared frame, made on first need.
+    static SDL_Texture* Texture(const Image& image, int frame,
+                                const std::shared_ptr<SDL_Renderer>& renderer);
+    // A prepared frame as our software path draws it; null when it has no pixels.
+    static const Sprite* SpriteOf(const Image& image, int frame);
+    // The solid rows of a prepared frame; none when they are not known.
+    static std::pair<int, int> SolidRowsOf(const Image& image, int frame);
+    // No see-through pixel in the frame: its solid rows are all of it.
+    static bool Opaque(const Image& image, int frame);
+
+private:
+    void Upload(const Image& image, int frame, const std::shared_ptr<SDL_Renderer>& renderer);
 };
 
 }  // namespace platform
