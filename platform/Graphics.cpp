@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/Clock.h"
+#include "platform/DrawList.h"
 #include "platform/ImageFont.h"
 #include "platform/ImageTextures.h"
 #include "platform/Sprite.h"
@@ -449,52 +450,10 @@ struct Graphics::Impl {
         nextFrame = (afresh ? now : nextFrame) + period;
     }
 
-    // How a draw shows in real pixels: where its corners land (in quarter pixels), what it
-    // may touch, its colour, alpha and blend. Two draws look the same when no corner is a
-    // whole pixel apart, so a frame of them is not drawn again: a slow move or turn is drawn
-    // once per pixel it covers.
-    struct Look {
-        static constexpr int STEPS = 4;  // to a pixel
-        std::array<int, 8> corners{};
-        std::array<int, 4> clip{};
-        std::array<uint8_t, 4> colour{};
-        BlendMode blend = BlendMode::Alpha;
-        bool operator==(const Look& o) const {
-            for (size_t i = 0; i < corners.size(); ++i) {
-                if (std::abs(corners[i] - o.corners[i]) >= STEPS) return false;
-            }
-            return clip == o.clip && colour == o.colour && blend == o.blend;
-        }
-    };
+    using Command = DrawList::Command;
 
-    // One draw of the frame, kept until the frame is shown.
-    struct Command {
-        enum class Op : uint8_t { Cls, Image, ImageRect, SubImageRect, Rect, Oval, Line, Text };
-        Op op = Op::Cls;
-        Image* image = nullptr;  // followed only while its frame is being drawn
-        uint64_t serial = 0;     // the image's, for telling frames apart
-        int frame = 0;
-        int imageW = 0, imageH = 0;
-        std::array<float, 10> v{};
-        std::string text;
-        State state;
-        // Worked out when the frame is shown.
-        Look look;
-        SDL_Rect bounds{};  // the real pixels it may change
-        bool operator==(const Command& o) const {
-            return op == o.op && serial == o.serial && frame == o.frame && v == o.v &&
-                   text == o.text && state == o.state;
-        }
-        bool LooksLike(const Command& o) const {
-            return op == o.op && serial == o.serial && frame == o.frame && look == o.look &&
-                   text == o.text &&
-                   (op != Op::SubImageRect ||
-                    std::equal(v.begin() + 4, v.begin() + 8, o.v.begin() + 4));
-        }
-    };
-    std::vector<Command> pending;  // this frame's draws, in order
-    size_t drawn = 0;              // how many of them the renderer already has
-    std::vector<Command> shown;    // the draws of the picture the window shows
+    DrawList list;               // this frame's draws
+    std::vector<Command> shown;  // the draws of the picture the window shows
     int shownW = -1, shownH = -1;
     bool stale = true;  // the window's picture cannot be trusted
     uint64_t framesDrawn = 0, framesUnchanged = 0, framesInPart = 0, pixelsFilled = 0;
@@ -509,22 +468,6 @@ struct Graphics::Impl {
     std::vector<SDL_Rect> changes;  // the parts of the frame being drawn again
     State clipFor;                  // the state the renderer's clip rectangle was set for
     bool clipKnown = false;
-
-    Command& Add(Command::Op op, const State& g) {
-        Command& c = pending.emplace_back();
-        c.op = op;
-        c.state = g;
-        return c;
-    }
-    Command& AddImage(Command::Op op, const State& g, Image& image, int frame) {
-        Command& c = Add(op, g);
-        c.image = &image;
-        c.serial = image.serial;
-        c.frame = frame;
-        c.imageW = image.Width();
-        c.imageH = image.Height();
-        return c;
-    }
 
     // Next is the draw that follows c, when known: a clearing need not fill what it covers.
     void Execute(const Command& c, unsigned generation, const Command* next = nullptr) {
@@ -566,10 +509,11 @@ struct Graphics::Impl {
     // leave out what later solid pictures paint over.
     void Flush(const Graphics& graphics, bool measured = false) {
         if (!renderer) {
-            pending.clear();
-            drawn = 0;
+            list.Clear();
             return;
         }
+        std::vector<Command>& pending = list.draws;
+        size_t& drawn = list.drawn;
         if (drawn < pending.size()) {
             Refresh(graphics.state);
             DrawOnCanvas();
@@ -592,9 +536,9 @@ struct Graphics::Impl {
 
     void FindCovers(size_t from, unsigned generation) {
         covers.clear();
-        for (size_t i = from; i < pending.size(); ++i) {
-            if (pending[i].op == Command::Op::Cls) continue;
-            const SDL_Rect sure = SolidCover(pending[i], generation);
+        for (size_t i = from; i < list.draws.size(); ++i) {
+            if (list.draws[i].op == Command::Op::Cls) continue;
+            const SDL_Rect sure = SolidCover(list.draws[i], generation);
             if (sure.w > 0 && sure.h > 0) covers.emplace_back(i, sure);
         }
     }
@@ -626,8 +570,8 @@ struct Graphics::Impl {
 
     // Draw i (measured), inside area, but not where a later solid picture paints over it.
     void ExecuteVisible(size_t i, const SDL_Rect& area, unsigned generation) {
-        const Command& c = pending[i];
-        const Command* next = i + 1 < pending.size() ? &pending[i + 1] : nullptr;
+        const Command& c = list.draws[i];
+        const Command* next = i + 1 < list.draws.size() ? &list.draws[i + 1] : nullptr;
         SDL_Rect reach{};
         if (!SDL_IntersectRect(&c.bounds, &area, &reach)) {
             Execute(c, generation, next);
@@ -828,8 +772,8 @@ struct Graphics::Impl {
             Transform(g, v[0], v[1], u1, v1), Transform(g, v[0], v[1], u0, v1)};
         float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
         for (size_t i = 0; i < 4; ++i) {
-            c.look.corners[i * 2] = pixel(std::round(corners[i].x * Look::STEPS));
-            c.look.corners[i * 2 + 1] = pixel(std::round(corners[i].y * Look::STEPS));
+            c.look.corners[i * 2] = pixel(std::round(corners[i].x * DrawList::Look::STEPS));
+            c.look.corners[i * 2 + 1] = pixel(std::round(corners[i].y * DrawList::Look::STEPS));
             left = std::min(left, corners[i].x);
             right = std::max(right, corners[i].x);
             top = std::min(top, corners[i].y);
@@ -844,9 +788,9 @@ struct Graphics::Impl {
 
     // Whether the frame looks as the shown one does, draw for draw.
     bool LooksAsShown() const {
-        if (pending.size() != shown.size()) return false;
-        for (size_t i = 0; i < pending.size(); ++i) {
-            if (!pending[i].LooksLike(shown[i])) return false;
+        if (list.draws.size() != shown.size()) return false;
+        for (size_t i = 0; i < list.draws.size(); ++i) {
+            if (!list.draws[i].LooksLike(shown[i])) return false;
         }
         return true;
     }
@@ -858,22 +802,22 @@ struct Graphics::Impl {
     bool FindChanges() {
         changes.clear();
         // A part is drawn again from nothing only when the frame starts by clearing it all.
-        if (pending.empty() || pending.front().op != Command::Op::Cls ||
-            !ViewportIsWhole(pending.front().state)) {
+        if (list.draws.empty() || list.draws.front().op != Command::Op::Cls ||
+            !ViewportIsWhole(list.draws.front().state)) {
             return false;
         }
         auto add = [&](const SDL_Rect& r) { AddPart(changes, r); };
-        const size_t n = pending.size(), m = shown.size();
+        const size_t n = list.draws.size(), m = shown.size();
         same = sameEnd = 0;
-        while (same < n && same < m && pending[same].LooksLike(shown[same])) ++same;
+        while (same < n && same < m && list.draws[same].LooksLike(shown[same])) ++same;
         while (sameEnd < n - same && sameEnd < m - same &&
-               pending[n - 1 - sameEnd].LooksLike(shown[m - 1 - sameEnd])) {
+               list.draws[n - 1 - sameEnd].LooksLike(shown[m - 1 - sameEnd])) {
             ++sameEnd;
         }
         paired = n == m;
         for (size_t i = same; i < n - sameEnd; ++i) {
-            if (paired && pending[i].LooksLike(shown[i])) continue;
-            add(pending[i].bounds);
+            if (paired && list.draws[i].LooksLike(shown[i])) continue;
+            add(list.draws[i].bounds);
             if (paired) add(shown[i].bounds);
         }
         if (!paired) {
@@ -883,10 +827,10 @@ struct Graphics::Impl {
         // it: moved there only, it would be cut where the part ends.
         for (size_t i = 0; i < n; ++i) {
             const Command* old = ShownOf(i);
-            if (!old || !pending[i].LooksLike(*old) || pending[i] == *old) continue;
-            Image* image = pending[i].image;  // the same picture (same serial), alive
-            pending[i] = *old;
-            pending[i].image = image;
+            if (!old || !list.draws[i].LooksLike(*old) || list.draws[i] == *old) continue;
+            Image* image = list.draws[i].image;  // the same picture (same serial), alive
+            list.draws[i] = *old;
+            list.draws[i].image = image;
         }
         SeparateParts(changes);
         long long area = 0;
@@ -900,7 +844,7 @@ struct Graphics::Impl {
 
     // The shown draw that the frame's draw i stands in for, if any.
     const Command* ShownOf(size_t i) const {
-        const size_t n = pending.size(), m = shown.size();
+        const size_t n = list.draws.size(), m = shown.size();
         if (i < same) return &shown[i];
         if (i >= n - sameEnd) return &shown[m - (n - i)];
         return paired ? &shown[i] : nullptr;
@@ -915,16 +859,16 @@ struct Graphics::Impl {
             partial = true;
             part = changed;
             clipKnown = false;
-            for (size_t i = 0; i < pending.size(); ++i) {
+            for (size_t i = 0; i < list.draws.size(); ++i) {
                 // A draw that covers part of this one is sure to be drawn here too: the bounds
                 // of a draw hold all it covers.
-                if (SDL_HasIntersection(&pending[i].bounds, &changed))
+                if (SDL_HasIntersection(&list.draws[i].bounds, &changed))
                     ExecuteVisible(i, changed, generation);
             }
         }
         partial = false;
         clipKnown = false;
-        drawn = pending.size();
+        list.drawn = list.draws.size();
     }
 
     // The real pixels an upright, solid picture is sure to paint over, a pixel in from its
@@ -1240,9 +1184,8 @@ void Graphics::Close() {
     if (!impl) return;
     if (openGraphics == this) openGraphics = nullptr;
     // Draws not yet done belong to the renderer going away.
-    impl->pending.clear();
+    impl->list.Clear();
     impl->shown.clear();
-    impl->drawn = 0;
     impl->clipKnown = false;
     impl->canvas.reset();
     impl->onCanvas = false;
@@ -1378,7 +1321,7 @@ void Graphics::GetClsColor(int& r, int& g, int& b) const {
 
 void Graphics::Cls() {
     if (!impl->renderer) return;
-    auto& c = impl->Add(Impl::Command::Op::Cls, state);
+    auto& c = impl->list.Add(DrawList::Command::Op::Cls, state);
     c.v = {static_cast<float>(impl->clsR), static_cast<float>(impl->clsG),
            static_cast<float>(impl->clsB)};
 }
@@ -1398,13 +1341,13 @@ void Graphics::Flip(int sync) {
     }
     impl->Refresh(state);
     impl->KeepCanvas();
-    for (Impl::Command& c : impl->pending) impl->Measure(c);
+    for (DrawList::Command& c : impl->list.draws) impl->Measure(c);
     const bool sameSize = impl->shownW == impl->outW && impl->shownH == impl->outH;
     // A draw done early (a grab, a picture going) leaves the frame to be drawn whole.
-    const bool comparable = !impl->stale && impl->drawn == 0 && sameSize;
+    const bool comparable = !impl->stale && impl->list.drawn == 0 && sameSize;
     if (comparable && impl->LooksAsShown()) {
         // The window already shows this picture, to the pixel; only the frame's time passes.
-        impl->pending.clear();
+        impl->list.Clear();
         ++impl->framesUnchanged;
         impl->Pace();
         return;
@@ -1416,8 +1359,8 @@ void Graphics::Flip(int sync) {
         if (impl->changes.empty()) {
             // What changed is out of sight: nothing to draw or show, but it is now the frame
             // the window stands for.
-            impl->shown.swap(impl->pending);
-            impl->pending.clear();
+            impl->shown.swap(impl->list.draws);
+            impl->list.Clear();
             ++impl->framesUnchanged;
             impl->Pace();
             return;
@@ -1430,9 +1373,8 @@ void Graphics::Flip(int sync) {
         presented = impl->Present();
     }
     if (impl->transformed) impl->transformed->EndFrame();
-    impl->shown.swap(impl->pending);
-    impl->pending.clear();
-    impl->drawn = 0;
+    impl->shown.swap(impl->list.draws);
+    impl->list.Clear();
     impl->shownW = impl->outW;
     impl->shownH = impl->outH;
     impl->stale = false;
@@ -1470,12 +1412,7 @@ uint64_t Graphics::PixelsFilled() const {
 void Graphics::ImageGone(const Image& image) {
     if (!openGraphics) return;
     Impl& impl = *openGraphics->impl;
-    for (size_t i = impl.drawn; i < impl.pending.size(); ++i) {
-        if (impl.pending[i].image == &image) {
-            impl.Flush(*openGraphics);
-            break;
-        }
-    }
+    if (impl.list.DrawsLater(image)) impl.Flush(*openGraphics);
 }
 
 void Graphics::SetColor(int r, int g, int b) {
@@ -1526,41 +1463,41 @@ void Graphics::Upload(Image& image) {
 
 void Graphics::DrawImage(Image& image, float x, float y, int frame) {
     if (!impl->renderer || frame < 0 || frame >= image.Frames()) return;
-    auto& c = impl->AddImage(Impl::Command::Op::Image, state, image, frame);
+    auto& c = impl->list.AddImage(DrawList::Command::Op::Image, state, image, frame);
     c.v = {x, y, image.HandleX(), image.HandleY()};
 }
 
 void Graphics::DrawImageRect(Image& image, float x, float y, float w, float h, int frame) {
     if (!impl->renderer || frame < 0 || frame >= image.Frames()) return;
-    auto& c = impl->AddImage(Impl::Command::Op::ImageRect, state, image, frame);
+    auto& c = impl->list.AddImage(DrawList::Command::Op::ImageRect, state, image, frame);
     c.v = {x, y, w, h, image.HandleX(), image.HandleY()};
 }
 
 void Graphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx,
                                 float sy, float sw, float sh, int frame) {
     if (!impl->renderer || frame < 0 || frame >= image.Frames() || sw <= 0 || sh <= 0) return;
-    auto& c = impl->AddImage(Impl::Command::Op::SubImageRect, state, image, frame);
+    auto& c = impl->list.AddImage(DrawList::Command::Op::SubImageRect, state, image, frame);
     c.v = {x, y, w, h, sx, sy, sw, sh, image.HandleX(), image.HandleY()};
 }
 
 void Graphics::DrawRect(float x, float y, float w, float h) {
     if (!impl->renderer) return;
-    impl->Add(Impl::Command::Op::Rect, state).v = {x, y, w, h};
+    impl->list.Add(DrawList::Command::Op::Rect, state).v = {x, y, w, h};
 }
 
 void Graphics::DrawOval(float x, float y, float w, float h) {
     if (!impl->renderer || w == 0 || h == 0) return;
-    impl->Add(Impl::Command::Op::Oval, state).v = {x, y, w, h};
+    impl->list.Add(DrawList::Command::Op::Oval, state).v = {x, y, w, h};
 }
 
 void Graphics::DrawLine(float x1, float y1, float x2, float y2) {
     if (!impl->renderer) return;
-    impl->Add(Impl::Command::Op::Line, state).v = {x1, y1, x2, y2};
+    impl->list.Add(DrawList::Command::Op::Line, state).v = {x1, y1, x2, y2};
 }
 
 void Graphics::DrawText(const std::string& text, float x, float y) {
     if (!impl->renderer) return;
-    auto& c = impl->Add(Impl::Command::Op::Text, state);
+    auto& c = impl->list.Add(DrawList::Command::Op::Text, state);
     c.v = {x, y};
     c.text = text;
 }

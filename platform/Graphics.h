@@ -176,6 +176,8 @@ private:
     };
 
     struct Impl;
+    // Parts of Impl that work on State, each in its own file under platform/.
+    struct DrawList;
     std::unique_ptr<Impl> impl;
     ContextSettings settings;
     unsigned generation = 0;
