@@ -1,18 +1,14 @@
 #include "platform/Graphics.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <thread>
 
-#include "platform/Clock.h"
 #include "platform/DrawList.h"
+#include "platform/FramePacer.h"
+#include "platform/GraphicsWindow.h"
 #include "platform/ImageFont.h"
 #include "platform/ImageTextures.h"
 #include "platform/Sprite.h"
@@ -23,22 +19,6 @@ namespace platform {
 namespace {
 
 constexpr float PI = 3.14159265358979f;
-constexpr double PACED_FRAME_MS = 1000.0 / 60.0;
-
-struct WindowDeleter {
-    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-
-// Starts SDL's video subsystem on first need and keeps it for the rest of the run: quitting
-// it closes the display connection, and a reconnect can fail (an X server with no other
-// client resets when the last one leaves), so a reopen or a mode query must not drop it.
-bool VideoStarted() {
-    return SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
-
-int DepthOf(Uint32 format) {
-    return SDL_BYTESPERPIXEL(format) * 8;
-}
 
 SDL_BlendMode ToSdl(BlendMode mode) {
     switch (mode) {
@@ -61,29 +41,6 @@ Uint8 ToByte(float unit) {
 
 Uint8 ClampByte(int value) {
     return static_cast<Uint8>(std::clamp(value, 0, 255));
-}
-
-// The mode list entry of the main display that matches; refresh 0 (unknown) matches any hertz,
-// and hertz 0 asks for any refresh.
-bool FindMode(int width, int height, int depth, int hertz, SDL_DisplayMode& found) {
-    int count = SDL_GetNumDisplayModes(0);
-    for (int i = 0; i < count; ++i) {
-        SDL_DisplayMode mode;
-        if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
-        if (mode.w != width || mode.h != height || DepthOf(mode.format) != depth) continue;
-        if (hertz != 0 && mode.refresh_rate != 0 && mode.refresh_rate != hertz) continue;
-        found = mode;
-        return true;
-    }
-    return false;
-}
-
-// glGetString, reached through SDL so the layer needs no GL headers.
-std::string GlString(unsigned name) {
-    using GetString = const unsigned char* (*)(unsigned);
-    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* text = get ? get(name) : nullptr;
-    return text ? reinterpret_cast<const char*>(text) : "";
 }
 
 long long Area(const SDL_Rect& r) {
@@ -165,27 +122,19 @@ void SeparateParts(std::vector<SDL_Rect>& parts) {
 }  // namespace
 
 struct Graphics::Impl {
-    std::unique_ptr<SDL_Window, WindowDeleter> window;
-    std::shared_ptr<SDL_Renderer> renderer;
+    GraphicsWindow window;
+    FramePacer pacer;
     std::unique_ptr<Image> font;
-    int outW = 0, outH = 0;  // output size in real pixels as of the last Refresh
     int clsR = 0, clsG = 0, clsB = 0;
-    int vsync = -1;  // what the renderer was last set to: 1, 0, or -1 unknown
-    bool hardVsync = false;
-    double nextFrame = 0;
 
     // Real pixels per virtual unit.
-    float RatioX(const State& g) const { return outW / g.virtualW; }
-    float RatioY(const State& g) const { return outH / g.virtualH; }
+    float RatioX(const State& g) const { return window.OutW() / g.virtualW; }
+    float RatioY(const State& g) const { return window.OutH() / g.virtualH; }
 
     // Picks up a change of the output size (a resized window) before drawing: the ratios
     // and the clip rectangle in real pixels depend on it.
     void Refresh(const State& g) {
-        int w = 0, h = 0;
-        if (renderer) SDL_GetRendererOutputSize(renderer.get(), &w, &h);
-        if (w != outW || h != outH) {
-            outW = w;
-            outH = h;
+        if (window.RefreshSize()) {
             ApplyClip(g);
             clipKnown = false;
         }
@@ -214,7 +163,8 @@ struct Graphics::Impl {
 
     bool ViewportIsWhole(const State& g) const {
         SDL_Rect clip = ClipRect(g);
-        return clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= outW && clip.y + clip.h >= outH;
+        return clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= window.OutW() &&
+               clip.y + clip.h >= window.OutH();
     }
 
     // While only part of the picture is drawn again, drawing stays inside that part.
@@ -223,31 +173,33 @@ struct Graphics::Impl {
 
     // The real pixels a draw may change: its viewport, inside the output and the part.
     SDL_Rect DrawClip(const State& g) const {
-        SDL_Rect clip = ClipRect(g), whole{0, 0, outW, outH}, inside{}, both{};
+        SDL_Rect clip = ClipRect(g), whole{0, 0, window.OutW(), window.OutH()}, inside{}, both{};
         if (!SDL_IntersectRect(&clip, &whole, &inside)) return {0, 0, 0, 0};
         if (!partial) return inside;
         return SDL_IntersectRect(&inside, &part, &both) ? both : SDL_Rect{0, 0, 0, 0};
     }
 
     void ApplyClip(const State& g) const {
+        SDL_Renderer* renderer = window.Renderer();
         if (!renderer) return;
         if (!partial && ViewportIsWhole(g)) {
-            SDL_RenderSetClipRect(renderer.get(), nullptr);
+            SDL_RenderSetClipRect(renderer, nullptr);
         } else {
             SDL_Rect clip = DrawClip(g);
-            SDL_RenderSetClipRect(renderer.get(), &clip);
+            SDL_RenderSetClipRect(renderer, &clip);
         }
     }
 
     void SetDrawColour(const State& g) const {
-        SDL_SetRenderDrawColor(renderer.get(), ClampByte(g.colorR), ClampByte(g.colorG),
+        SDL_SetRenderDrawColor(window.Renderer(), ClampByte(g.colorR), ClampByte(g.colorG),
                                ClampByte(g.colorB), ToByte(g.alpha));
-        SDL_SetRenderDrawBlendMode(renderer.get(), ToSdl(g.blend));
+        SDL_SetRenderDrawBlendMode(window.Renderer(), ToSdl(g.blend));
     }
 
     // Makes an image's frame ready to draw; false when it cannot be drawn.
     bool Prepare(unsigned generation, Image& image, int frame) const {
-        return Image::Textures::Prepare(image, frame, renderer, generation, transformed != nullptr);
+        return Image::Textures::Prepare(image, frame, window.SharedRenderer(), generation,
+                                        transformed != nullptr);
     }
 
     // Only for the software renderer: its own blitter weighs every pixel, and it turns,
@@ -257,14 +209,14 @@ struct Graphics::Impl {
     // The frame the software renderer draws into, when it is one our sprites can go to; the
     // renderer's queued draws are done first so ours land on top of them.
     bool SoftwareTarget(const State& g, Sprite::Target& target) const {
-        SDL_Surface* surface = SDL_GetWindowSurface(window.get());
-        if (!surface || !surface->pixels || SDL_MUSTLOCK(surface) || surface->w != outW ||
-            surface->h != outH ||
+        SDL_Surface* surface = SDL_GetWindowSurface(window.Window());
+        if (!surface || !surface->pixels || SDL_MUSTLOCK(surface) || surface->w != window.OutW() ||
+            surface->h != window.OutH() ||
             (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
              surface->format->format != SDL_PIXELFORMAT_ARGB8888)) {
             return false;
         }
-        SDL_RenderFlush(renderer.get());
+        SDL_RenderFlush(window.Renderer());
         target.pixels = static_cast<uint32_t*>(surface->pixels);
         target.pitch = surface->pitch / 4;
         target.width = surface->w;
@@ -363,9 +315,10 @@ struct Graphics::Impl {
         // itself: sampling the nearest looks the same and costs a GL rasteriser far less.
         const bool sharp = g.rotation == 0 && ax == 1 && ay == 1 && dst.x == std::floor(dst.x) &&
                            dst.y == std::floor(dst.y);
+        SDL_Renderer* renderer = window.Renderer();
         // SDL's own texture, set up for this draw, when SDL draws it.
         auto sdlTexture = [&]() -> SDL_Texture* {
-            SDL_Texture* texture = Image::Textures::Texture(image, frame, renderer);
+            SDL_Texture* texture = Image::Textures::Texture(image, frame, window.SharedRenderer());
             if (!texture) return nullptr;
             SDL_SetTextureColorMod(texture, ClampByte(g.colorR), ClampByte(g.colorG),
                                    ClampByte(g.colorB));
@@ -378,7 +331,7 @@ struct Graphics::Impl {
             if (SDL_GetTextureScaleMode(texture, &was) == 0 && was != mode) {
                 // The mode is the texture's own, not the draw's: the draws queued with the
                 // old one go first.
-                SDL_RenderFlush(renderer.get());
+                SDL_RenderFlush(renderer);
                 SDL_SetTextureScaleMode(texture, mode);
             }
             return texture;
@@ -399,9 +352,9 @@ struct Graphics::Impl {
         SDL_Texture* texture = sdlTexture();
         if (!texture) return;
         if (flip == 0 && g.rotation == 0) {
-            SDL_RenderCopyF(renderer.get(), texture, &src, &dst);
+            SDL_RenderCopyF(renderer, texture, &src, &dst);
         } else {
-            SDL_RenderCopyExF(renderer.get(), texture, &src, &dst, g.rotation, &centre,
+            SDL_RenderCopyExF(renderer, texture, &src, &dst, g.rotation, &centre,
                               static_cast<SDL_RendererFlip>(flip));
         }
     }
@@ -426,28 +379,7 @@ struct Graphics::Impl {
                            {(src.x + u) / texW, (src.y + v) / texH}};
         }
         const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer.get(), texture, vertices, 4, indices, 6);
-    }
-
-    // The software renderer accepts the vsync flag but presents at once.
-    bool CanWaitForBlank() const {
-        SDL_RendererInfo info;
-        return SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
-               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && info.name &&
-               std::string(info.name) != "software";
-    }
-
-    // Sleeps until the next frame's time, period milliseconds after the last.
-    void Pace(double period = PACED_FRAME_MS) {
-        double now = Clock::MillisecsPrecise();
-        if (nextFrame > now) {
-            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(nextFrame - now));
-            now = nextFrame;
-        }
-        // The first frame, or one after a long stall, starts afresh rather than rushing frames
-        // to catch up.
-        const bool afresh = nextFrame <= 0 || nextFrame < now - period;
-        nextFrame = (afresh ? now : nextFrame) + period;
+        SDL_RenderGeometry(window.Renderer(), texture, vertices, 4, indices, 6);
     }
 
     using Command = DrawList::Command;
@@ -455,31 +387,24 @@ struct Graphics::Impl {
     DrawList list;               // this frame's draws
     std::vector<Command> shown;  // the draws of the picture the window shows
     int shownW = -1, shownH = -1;
-    bool stale = true;  // the window's picture cannot be trusted
     uint64_t framesDrawn = 0, framesUnchanged = 0, framesInPart = 0, pixelsFilled = 0;
-    // A renderer whose window loses its picture at each present draws into this instead, and
-    // it is copied to the window; the software one keeps the window's picture as it is.
-    TextureHandle canvas;
-    int canvasW = 0, canvasH = 0;
-    // The window's picture outlives a present (a present that copies, as a software
-    // rasteriser's does, rather than swaps): then the picture needs no canvas.
-    bool windowKeepsPicture = false;
-    bool onCanvas = false;          // the renderer draws into the canvas now
     std::vector<SDL_Rect> changes;  // the parts of the frame being drawn again
     State clipFor;                  // the state the renderer's clip rectangle was set for
     bool clipKnown = false;
+    unsigned clipTarget = 0;  // the window's drawing target it was set on
 
     // Next is the draw that follows c, when known: a clearing need not fill what it covers.
     void Execute(const Command& c, unsigned generation, const Command* next = nullptr) {
         const State& g = c.state;
-        const bool sameClip = clipKnown && g.virtualW == clipFor.virtualW &&
-                              g.virtualH == clipFor.virtualH && g.viewX == clipFor.viewX &&
-                              g.viewY == clipFor.viewY && g.viewW == clipFor.viewW &&
-                              g.viewH == clipFor.viewH;
+        const bool sameClip = clipKnown && clipTarget == window.TargetChanges() &&
+                              g.virtualW == clipFor.virtualW && g.virtualH == clipFor.virtualH &&
+                              g.viewX == clipFor.viewX && g.viewY == clipFor.viewY &&
+                              g.viewW == clipFor.viewW && g.viewH == clipFor.viewH;
         if (!sameClip) {
             ApplyClip(g);
             clipFor = g;
             clipKnown = true;
+            clipTarget = window.TargetChanges();
         }
         switch (c.op) {
             case Command::Op::Cls:
@@ -508,7 +433,7 @@ struct Graphics::Impl {
     // Everything collected so far goes to the renderer. Measured draws (the frame's end)
     // leave out what later solid pictures paint over.
     void Flush(const Graphics& graphics, bool measured = false) {
-        if (!renderer) {
+        if (!window.Renderer()) {
             list.Clear();
             return;
         }
@@ -516,7 +441,7 @@ struct Graphics::Impl {
         size_t& drawn = list.drawn;
         if (drawn < pending.size()) {
             Refresh(graphics.state);
-            DrawOnCanvas();
+            window.DrawOnCanvas();
         }
         if (!measured) {
             for (; drawn < pending.size(); ++drawn) {
@@ -526,7 +451,7 @@ struct Graphics::Impl {
             return;
         }
         FindCovers(drawn, graphics.generation);
-        const SDL_Rect whole{0, 0, outW, outH};
+        const SDL_Rect whole{0, 0, window.OutW(), window.OutH()};
         for (; drawn < pending.size(); ++drawn) ExecuteVisible(drawn, whole, graphics.generation);
     }
 
@@ -593,115 +518,6 @@ struct Graphics::Impl {
         partial = wasPartial;
         part = wasPart;
         clipKnown = false;
-    }
-
-    // A canvas of the output's size when the renderer needs one; a new one holds nothing yet,
-    // so the next frame is drawn whole.
-    void KeepCanvas() {
-        if (windowKeepsPicture || !SDL_RenderTargetSupported(renderer.get())) return;
-        if (canvas && canvasW == outW && canvasH == outH) return;
-        DrawOnWindow();
-        canvas.reset();
-        stale = true;
-        if (outW <= 0 || outH <= 0) return;
-        SDL_Texture* made = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_TARGET, outW, outH);
-        if (!made) return;
-        canvas = TextureHandle(made, TextureDeleter{renderer});
-        canvasW = outW;
-        canvasH = outH;
-    }
-
-    void DrawOnCanvas() {
-        KeepCanvas();
-        if (!canvas || onCanvas) return;
-        // A target has its own clip rectangle, starting with none.
-        if (SDL_SetRenderTarget(renderer.get(), canvas.get()) != 0) return;
-        onCanvas = true;
-        clipKnown = false;
-    }
-
-    void DrawOnWindow() {
-        if (!onCanvas) return;
-        SDL_SetRenderTarget(renderer.get(), nullptr);
-        onCanvas = false;
-        clipKnown = false;
-    }
-
-    // Whether what was drawn before a present is still there after it: two presents of
-    // different colours, then a look. A swapping present shows the older colour or nothing
-    // known. The colours are near black, so the window only seems to open dark.
-    bool PresentKeepsPicture() {
-        SDL_Renderer* r = renderer.get();
-        const Uint8 marks[2][3] = {{4, 12, 20}, {20, 4, 12}};
-        for (const auto& mark : marks) {
-            SDL_SetRenderDrawColor(r, mark[0], mark[1], mark[2], 255);
-            SDL_RenderClear(r);
-            SDL_RenderPresent(r);
-        }
-        Uint8 seen[4] = {};
-        const SDL_Rect corner{0, 0, 1, 1};
-        if (SDL_RenderReadPixels(r, &corner, SDL_PIXELFORMAT_RGBA32, seen, 4) != 0) return false;
-        return seen[0] == marks[1][0] && seen[1] == marks[1][1] && seen[2] == marks[1][2];
-    }
-
-    // GLX_MESA_copy_sub_buffer, where the GL driver has it: it copies part of the picture
-    // drawn to the window, where a present copies all of it. Display and window are X11's.
-    using CopySubBuffer = void (*)(void* display, unsigned long window, int x, int y, int w, int h);
-    CopySubBuffer copySubBuffer = nullptr;
-    void* glxDisplay = nullptr;
-    unsigned long glxWindow = 0;
-
-    void FindCopySubBuffer() {
-        copySubBuffer = nullptr;
-        if (transformed || canvas || !windowKeepsPicture) return;
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer.get(), &info) != 0 || !info.name ||
-            std::strcmp(info.name, "opengl") != 0) {
-            return;
-        }
-        SDL_SysWMinfo wm;
-        SDL_VERSION(&wm.version);
-        if (!SDL_GetWindowWMInfo(window.get(), &wm) || wm.subsystem != SDL_SYSWM_X11) return;
-        using QueryExtensions = const char* (*)(void*, int);
-        auto query =
-            reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-        const char* extensions = query ? query(wm.info.x11.display, 0) : nullptr;
-        if (!extensions) return;
-        const std::string list = std::string(" ") + extensions + " ";
-        if (list.find(" GLX_MESA_copy_sub_buffer ") == std::string::npos) return;
-        copySubBuffer =
-            reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-        glxDisplay = wm.info.x11.display;
-        glxWindow = wm.info.x11.window;
-    }
-
-    // The drawn picture to the window; parts, when given, are all that changed in it, and
-    // only they are copied where the window keeps its picture (a present copies the whole
-    // window). True when the present was the renderer's own, which may wait for the blank.
-    bool Present(const std::vector<SDL_Rect>* parts = nullptr) {
-        if (canvas) {
-            DrawOnWindow();
-            SDL_RenderSetClipRect(renderer.get(), nullptr);
-            SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
-        } else if (parts && !parts->empty()) {
-            if (transformed) {
-                SDL_RenderFlush(renderer.get());
-                if (SDL_UpdateWindowSurfaceRects(window.get(), parts->data(),
-                                                 static_cast<int>(parts->size())) == 0) {
-                    return false;
-                }
-            } else if (copySubBuffer) {
-                SDL_RenderFlush(renderer.get());
-                // GL counts rows from the bottom.
-                for (const SDL_Rect& r : *parts)
-                    copySubBuffer(glxDisplay, glxWindow, r.x, outH - r.y - r.h, r.w, r.h);
-                return false;
-            }
-        }
-        SDL_RenderPresent(renderer.get());
-        return true;
     }
 
     // Works out a draw's look and the real pixels it may change (clipped to its viewport, a
@@ -835,7 +651,7 @@ struct Graphics::Impl {
         SeparateParts(changes);
         long long area = 0;
         for (const SDL_Rect& r : changes) area += Area(r);
-        return area * 5 <= 4LL * outW * outH;
+        return area * 5 <= 4LL * window.OutW() * window.OutH();
     }
 
     // How the last FindChanges paired the frame's draws with the shown ones.
@@ -853,7 +669,7 @@ struct Graphics::Impl {
     // Draws again only the parts that changed: every draw that reaches into a part, clipped
     // to it, in order.
     void DrawParts(unsigned generation) {
-        DrawOnCanvas();
+        window.DrawOnCanvas();
         FindCovers(0, generation);
         for (const SDL_Rect& changed : changes) {
             partial = true;
@@ -924,7 +740,7 @@ struct Graphics::Impl {
     }
 
     void ExecuteCls(const State& g, const std::array<float, 10>& v, const SDL_Rect& covered) {
-        SDL_Renderer* r = renderer.get();
+        SDL_Renderer* r = window.Renderer();
         SDL_SetRenderDrawColor(r, ClampByte(static_cast<int>(v[0])),
                                ClampByte(static_cast<int>(v[1])), ClampByte(static_cast<int>(v[2])),
                                255);
@@ -975,7 +791,7 @@ struct Graphics::Impl {
     }
 
     void ExecuteRect(const State& g, float x, float y, float w, float h) {
-        SDL_Renderer* r = renderer.get();
+        SDL_Renderer* r = window.Renderer();
         SetDrawColour(g);
         if (g.rotation == 0) {
             SDL_FPoint a = ToReal(g, x, y);
@@ -1020,7 +836,7 @@ struct Graphics::Impl {
         for (int i = 0; i < segments; ++i) {
             indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % segments});
         }
-        SDL_RenderGeometry(renderer.get(), nullptr, vertices.data(),
+        SDL_RenderGeometry(window.Renderer(), nullptr, vertices.data(),
                            static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
     }
@@ -1029,7 +845,7 @@ struct Graphics::Impl {
         SetDrawColour(g);
         SDL_FPoint a = Transform(g, x1, y1, 0, 0);
         SDL_FPoint b = Transform(g, x1, y1, x2 - x1, y2 - y1);
-        SDL_RenderDrawLineF(renderer.get(), a.x, a.y, b.x, b.y);
+        SDL_RenderDrawLineF(window.Renderer(), a.x, a.y, b.x, b.y);
     }
 
     void ExecuteText(const State& g, const std::string& text, float x, float y,
@@ -1081,12 +897,13 @@ bool Graphics::DriverExists(const std::string& name) {
 
 std::vector<DisplayMode> Graphics::Modes() {
     std::vector<DisplayMode> modes;
-    if (!VideoStarted()) return modes;
+    if (!GraphicsWindow::VideoStarted()) return modes;
     int count = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode;
         if (SDL_GetDisplayMode(0, i, &mode) == 0) {
-            modes.push_back({mode.w, mode.h, DepthOf(mode.format), mode.refresh_rate});
+            modes.push_back(
+                {mode.w, mode.h, GraphicsWindow::DepthOf(mode.format), mode.refresh_rate});
         }
     }
     return modes;
@@ -1094,89 +911,32 @@ std::vector<DisplayMode> Graphics::Modes() {
 
 bool Graphics::ModeExists(int width, int height, int depth, int hertz) {
     SDL_DisplayMode mode;
-    return VideoStarted() && FindMode(width, height, depth, hertz, mode);
+    return GraphicsWindow::VideoStarted() &&
+           GraphicsWindow::FindMode(width, height, depth, hertz, mode);
 }
 
 DisplayMode Graphics::DesktopMode() {
     SDL_DisplayMode mode;
-    if (!VideoStarted() || SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
-    return {mode.w, mode.h, DepthOf(mode.format), mode.refresh_rate};
+    if (!GraphicsWindow::VideoStarted() || SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
+    return {mode.w, mode.h, GraphicsWindow::DepthOf(mode.format), mode.refresh_rate};
 }
 
 bool Graphics::Open(const ContextSettings& wanted, std::string& error) {
     Close();
-    if (!VideoStarted()) {
-        error = std::string("Cannot start the video system: ") + SDL_GetError();
-        return false;
-    }
-    const bool fullScreen = wanted.depth != 0;
-    SDL_DisplayMode mode{};
-    if (fullScreen && !FindMode(wanted.width, wanted.height, wanted.depth, wanted.hertz, mode)) {
-        error = "No full-screen mode " + std::to_string(wanted.width) + "x" +
-                std::to_string(wanted.height) + "x" + std::to_string(wanted.depth) + " at " +
-                std::to_string(wanted.hertz) + "Hz";
-        return false;
-    }
-    Uint32 windowFlags = wanted.borderless ? SDL_WINDOW_BORDERLESS : 0;
-    std::unique_ptr<SDL_Window, WindowDeleter> window(
-        SDL_CreateWindow(wanted.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         wanted.width, wanted.height, windowFlags));
-    if (!window) {
-        error = "Cannot create a window of " + std::to_string(wanted.width) + "x" +
-                std::to_string(wanted.height) + ": " + SDL_GetError();
-        return false;
-    }
-    if (fullScreen) {
-        if (SDL_SetWindowDisplayMode(window.get(), &mode) != 0 ||
-            SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN) != 0) {
-            error = "Cannot switch to full screen at " + std::to_string(wanted.width) + "x" +
-                    std::to_string(wanted.height) + ": " + SDL_GetError();
-            return false;
-        }
-    }
-
-    // SDL turns batching off when the driver is named; we never touch the renderer behind
-    // SDL's back, so it stays on.
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    const Uint32 vsyncFlag = wanted.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* made = nullptr;
-    if (wanted.driver != "software") {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, wanted.driver.c_str());
-        made = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
-    }
-    if (!made) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        made = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
-    }
-    if (!made) {
-        error = std::string("Cannot create a renderer: ") + SDL_GetError();
-        return false;
-    }
-
-    impl->window = std::move(window);
-    impl->renderer = std::shared_ptr<SDL_Renderer>(made, SDL_DestroyRenderer);
-    impl->hardVsync = wanted.vsync && impl->CanWaitForBlank();
-    impl->transformed.reset();
-    if (RendererName() == "software") impl->transformed = std::make_unique<TransformedSprites>();
-    // The software renderer draws into the window's own surface, which keeps its picture.
-    // ROSEWICK_DRAW_ON_CANVAS=1 takes the canvas anyway, for checking that way on any machine.
-    const char* onCanvas = std::getenv("ROSEWICK_DRAW_ON_CANVAS");
-    impl->windowKeepsPicture = impl->transformed || (!(onCanvas && std::string(onCanvas) == "1") &&
-                                                     impl->PresentKeepsPicture());
-    impl->FindCopySubBuffer();
-    impl->vsync = wanted.vsync ? 1 : 0;
-    impl->nextFrame = 0;
+    if (!impl->window.Open(wanted, error)) return false;
+    impl->pacer.Restart();
     settings = wanted;
     ++generation;
-    impl->outW = impl->outH = -1;  // forces the clip rectangle onto the new renderer
+    impl->transformed.reset();
+    if (impl->window.Software()) impl->transformed = std::make_unique<TransformedSprites>();
     impl->Refresh(state);
     impl->clipKnown = false;
-    impl->stale = true;
     impl->framesDrawn = impl->framesUnchanged = impl->framesInPart = impl->pixelsFilled = 0;
     openGraphics = this;
-    SDL_SetRenderDrawColor(made, ClampByte(impl->clsR), ClampByte(impl->clsG),
+    SDL_Renderer* renderer = impl->window.Renderer();
+    SDL_SetRenderDrawColor(renderer, ClampByte(impl->clsR), ClampByte(impl->clsG),
                            ClampByte(impl->clsB), 255);
-    SDL_RenderClear(made);
+    SDL_RenderClear(renderer);
     return true;
 }
 
@@ -1187,86 +947,76 @@ void Graphics::Close() {
     impl->list.Clear();
     impl->shown.clear();
     impl->clipKnown = false;
-    impl->canvas.reset();
-    impl->onCanvas = false;
-    // The font's textures go while their renderer lives; then the renderer (which frees any
-    // texture still alive), then the window.
+    // The font's textures go while their renderer lives.
     impl->font.reset();
     impl->transformed.reset();
-    impl->renderer.reset();
-    impl->window.reset();
-    impl->outW = impl->outH = 0;
+    impl->window.Close();
 }
 
 bool Graphics::IsOpen() const {
-    return impl->renderer != nullptr;
+    return impl->window.Renderer() != nullptr;
 }
 
 std::string Graphics::RendererName() const {
-    SDL_RendererInfo info;
-    if (!impl->renderer || SDL_GetRendererInfo(impl->renderer.get(), &info) != 0) return "";
-    std::string name = info.name ? info.name : "";
-    if (name.rfind("opengl", 0) == 0) {
-        constexpr unsigned GL_RENDERER = 0x1F01, GL_VERSION = 0x1F02;
-        std::string version = GlString(GL_VERSION), device = GlString(GL_RENDERER);
-        // "4.5 (Core Profile) Mesa ..." or "OpenGL ES 3.2 Mesa ...": the first number.
-        size_t digit = version.find_first_of("0123456789");
-        // Appended piece by piece: GCC 12 at -O2 misreads "x" + string as an overlapping copy.
-        if (digit != std::string::npos) {
-            name.append(" ").append(version, digit, version.find(' ', digit) - digit);
-        }
-        if (!device.empty()) name.append(" (").append(device).append(")");
-    }
-    return name;
+    return impl->window.RendererName();
 }
 
 int Graphics::OutputWidth() const {
     int w = 0, h = 0;
-    if (impl->renderer) SDL_GetRendererOutputSize(impl->renderer.get(), &w, &h);
+    if (SDL_Renderer* renderer = impl->window.Renderer())
+        SDL_GetRendererOutputSize(renderer, &w, &h);
     return w;
 }
 
 int Graphics::OutputHeight() const {
     int w = 0, h = 0;
-    if (impl->renderer) SDL_GetRendererOutputSize(impl->renderer.get(), &w, &h);
+    if (SDL_Renderer* renderer = impl->window.Renderer())
+        SDL_GetRendererOutputSize(renderer, &w, &h);
     return h;
 }
 
 void Graphics::WindowPosition(int& x, int& y) const {
+    SDL_Window* window = impl->window.Window();
     x = y = 0;
-    if (impl->window) SDL_GetWindowPosition(impl->window.get(), &x, &y);
+    if (window) SDL_GetWindowPosition(window, &x, &y);
 }
 
 void Graphics::SetWindowPosition(int x, int y) {
-    if (impl->window) SDL_SetWindowPosition(impl->window.get(), x, y);
+    SDL_Window* window = impl->window.Window();
+    if (window) SDL_SetWindowPosition(window, x, y);
 }
 
 void Graphics::SetWindowIcon(const Pixmap& icon) {
-    if (!impl->window || icon.Empty()) return;
+    SDL_Window* window = impl->window.Window();
+    if (!window || icon.Empty()) return;
     // SDL copies the pixels, so the surface may wrap ours for the call.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(icon.Data()), icon.Width(), icon.Height(), 32, icon.Width() * 4,
         SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
-    SDL_SetWindowIcon(impl->window.get(), surface);
+    SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }
 
 void Graphics::SetWindowTitle(const std::string& title) {
+    SDL_Window* window = impl->window.Window();
     settings.title = title;
-    if (impl->window) SDL_SetWindowTitle(impl->window.get(), title.c_str());
+    if (window) SDL_SetWindowTitle(window, title.c_str());
 }
 
 bool Graphics::HasFocus() const {
-    return impl->window && (SDL_GetWindowFlags(impl->window.get()) & SDL_WINDOW_INPUT_FOCUS);
+    SDL_Window* window = impl->window.Window();
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS);
 }
 
 uint32_t Graphics::WindowId() const {
-    return impl->window ? SDL_GetWindowID(impl->window.get()) : 0;
+    SDL_Window* window = impl->window.Window();
+    return window ? SDL_GetWindowID(window) : 0;
 }
 
 void Graphics::Minimise() {
-    if (impl->window) SDL_MinimizeWindow(impl->window.get());
+    SDL_Window* window = impl->window.Window();
+    if (window) SDL_MinimizeWindow(window);
 }
 
 void Graphics::ShowPointer(bool show) {
@@ -1274,7 +1024,8 @@ void Graphics::ShowPointer(bool show) {
 }
 
 void Graphics::MovePointer(int x, int y) {
-    if (impl->window) SDL_WarpMouseInWindow(impl->window.get(), x, y);
+    SDL_Window* window = impl->window.Window();
+    if (window) SDL_WarpMouseInWindow(window, x, y);
 }
 
 void Graphics::SetVirtualResolution(float width, float height) {
@@ -1320,72 +1071,67 @@ void Graphics::GetClsColor(int& r, int& g, int& b) const {
 }
 
 void Graphics::Cls() {
-    if (!impl->renderer) return;
+    if (!impl->window.Renderer()) return;
     auto& c = impl->list.Add(DrawList::Command::Op::Cls, state);
     c.v = {static_cast<float>(impl->clsR), static_cast<float>(impl->clsG),
            static_cast<float>(impl->clsB)};
 }
 
 void Graphics::Flip(int sync) {
-    SDL_Renderer* renderer = impl->renderer.get();
-    if (!renderer) return;
-    const int wanted = sync == 1 ? 1 : 0;
-    if (wanted != impl->vsync) {
-        impl->hardVsync = wanted && SDL_RenderSetVSync(renderer, 1) == 0 && impl->CanWaitForBlank();
-        if (!wanted) SDL_RenderSetVSync(renderer, 0);
-        impl->vsync = wanted;
-    }
+    GraphicsWindow& window = impl->window;
+    DrawList& list = impl->list;
+    if (!window.Renderer()) return;
+    window.SetVsync(sync == 1);
     if (redrawRequested) {
         redrawRequested = false;
-        impl->stale = true;
+        window.MarkStale();
     }
     impl->Refresh(state);
-    impl->KeepCanvas();
-    for (DrawList::Command& c : impl->list.draws) impl->Measure(c);
-    const bool sameSize = impl->shownW == impl->outW && impl->shownH == impl->outH;
+    window.KeepCanvas();
+    for (DrawList::Command& c : list.draws) impl->Measure(c);
     // A draw done early (a grab, a picture going) leaves the frame to be drawn whole.
-    const bool comparable = !impl->stale && impl->list.drawn == 0 && sameSize;
+    const bool comparable = !window.Stale() && list.drawn == 0 && impl->shownW == window.OutW() &&
+                            impl->shownH == window.OutH();
     if (comparable && impl->LooksAsShown()) {
         // The window already shows this picture, to the pixel; only the frame's time passes.
-        impl->list.Clear();
+        list.Clear();
         ++impl->framesUnchanged;
-        impl->Pace();
+        impl->pacer.Pace();
         return;
     }
     // Parts need the shown picture under them: in the window, or on the canvas.
-    const bool keepsPicture = impl->windowKeepsPicture || impl->canvas;
     bool presented = false;  // by the renderer's own present
-    if (comparable && keepsPicture && impl->FindChanges()) {
+    if (comparable && window.KeepsPicture() && impl->FindChanges()) {
         if (impl->changes.empty()) {
             // What changed is out of sight: nothing to draw or show, but it is now the frame
             // the window stands for.
-            impl->shown.swap(impl->list.draws);
-            impl->list.Clear();
+            impl->shown.swap(list.draws);
+            list.Clear();
             ++impl->framesUnchanged;
-            impl->Pace();
+            impl->pacer.Pace();
             return;
         }
         impl->DrawParts(generation);
         ++impl->framesInPart;
-        presented = impl->Present(&impl->changes);
+        presented = window.Present(&impl->changes);
     } else {
         impl->Flush(*this, true);
-        presented = impl->Present();
+        presented = window.Present();
     }
     if (impl->transformed) impl->transformed->EndFrame();
-    impl->shown.swap(impl->list.draws);
-    impl->list.Clear();
-    impl->shownW = impl->outW;
-    impl->shownH = impl->outH;
-    impl->stale = false;
+    impl->shown.swap(list.draws);
+    list.Clear();
+    impl->shownW = window.OutW();
+    impl->shownH = window.OutH();
+    window.MarkFresh();
     ++impl->framesDrawn;
     // Timer pacing stands in for a vertical blank the renderer cannot wait for (or was not
     // asked to: parts copied to the window), and for one that does not hold the present back
     // (a virtual display); a little under a frame then, so a real blank is never missed.
-    if (sync == -1 || (sync == 1 && (!impl->hardVsync || !presented))) {
-        impl->Pace();
+    if (sync == -1 || (sync == 1 && (!window.WaitsForBlank() || !presented))) {
+        impl->pacer.Pace();
     } else if (sync == 1) {
-        impl->Pace(PACED_FRAME_MS * 0.9);
+        impl->pacer.Pace(FramePacer::FRAME_MS * 0.9);
     }
 }
 
@@ -1462,41 +1208,42 @@ void Graphics::Upload(Image& image) {
 }
 
 void Graphics::DrawImage(Image& image, float x, float y, int frame) {
-    if (!impl->renderer || frame < 0 || frame >= image.Frames()) return;
+    if (!impl->window.Renderer() || frame < 0 || frame >= image.Frames()) return;
     auto& c = impl->list.AddImage(DrawList::Command::Op::Image, state, image, frame);
     c.v = {x, y, image.HandleX(), image.HandleY()};
 }
 
 void Graphics::DrawImageRect(Image& image, float x, float y, float w, float h, int frame) {
-    if (!impl->renderer || frame < 0 || frame >= image.Frames()) return;
+    if (!impl->window.Renderer() || frame < 0 || frame >= image.Frames()) return;
     auto& c = impl->list.AddImage(DrawList::Command::Op::ImageRect, state, image, frame);
     c.v = {x, y, w, h, image.HandleX(), image.HandleY()};
 }
 
 void Graphics::DrawSubImageRect(Image& image, float x, float y, float w, float h, float sx,
                                 float sy, float sw, float sh, int frame) {
-    if (!impl->renderer || frame < 0 || frame >= image.Frames() || sw <= 0 || sh <= 0) return;
+    if (!impl->window.Renderer() || frame < 0 || frame >= image.Frames() || sw <= 0 || sh <= 0)
+        return;
     auto& c = impl->list.AddImage(DrawList::Command::Op::SubImageRect, state, image, frame);
     c.v = {x, y, w, h, sx, sy, sw, sh, image.HandleX(), image.HandleY()};
 }
 
 void Graphics::DrawRect(float x, float y, float w, float h) {
-    if (!impl->renderer) return;
+    if (!impl->window.Renderer()) return;
     impl->list.Add(DrawList::Command::Op::Rect, state).v = {x, y, w, h};
 }
 
 void Graphics::DrawOval(float x, float y, float w, float h) {
-    if (!impl->renderer || w == 0 || h == 0) return;
+    if (!impl->window.Renderer() || w == 0 || h == 0) return;
     impl->list.Add(DrawList::Command::Op::Oval, state).v = {x, y, w, h};
 }
 
 void Graphics::DrawLine(float x1, float y1, float x2, float y2) {
-    if (!impl->renderer) return;
+    if (!impl->window.Renderer()) return;
     impl->list.Add(DrawList::Command::Op::Line, state).v = {x1, y1, x2, y2};
 }
 
 void Graphics::DrawText(const std::string& text, float x, float y) {
-    if (!impl->renderer) return;
+    if (!impl->window.Renderer()) return;
     auto& c = impl->list.Add(DrawList::Command::Op::Text, state);
     c.v = {x, y};
     c.text = text;
@@ -1517,12 +1264,12 @@ int Graphics::TextHeight(const std::string& text) {
 }
 
 Pixmap Graphics::Grab(int x, int y, int w, int h) const {
-    SDL_Renderer* renderer = impl->renderer.get();
+    SDL_Renderer* renderer = impl->window.Renderer();
     if (!renderer) return {};
     // What this frame drew so far is part of the picture, which is on the canvas when there
     // is one.
     impl->Flush(*this);
-    impl->DrawOnCanvas();
+    impl->window.DrawOnCanvas();
     const int outW = OutputWidth(), outH = OutputHeight();
     if (w < 0) w = outW - x;
     if (h < 0) h = outH - y;

@@ -9,18 +9,9 @@
 
 #include "platform/Image.h"
 #include "platform/Sprite.h"
+#include "platform/TextureHandle.h"
 
 namespace platform {
-
-// Destroys a texture only while the renderer that made it lives: SDL_DestroyRenderer frees
-// its textures itself, so a texture that outlived its renderer must be forgotten, not freed.
-struct TextureDeleter {
-    std::weak_ptr<SDL_Renderer> renderer;
-    void operator()(SDL_Texture* texture) const {
-        if (!renderer.expired()) SDL_DestroyTexture(texture);
-    }
-};
-using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 // The uploaded frames of one Image, valid only for the renderer and the Graphics generation
 // they were made for; a stale set is dropped and made again on the next draw.
