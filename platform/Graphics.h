@@ -178,6 +178,7 @@ private:
     struct Impl;
     // Parts of Impl that work on State, each in its own file under platform/.
     struct DrawList;
+    class Painter;
     std::unique_ptr<Impl> impl;
     ContextSettings settings;
     unsigned generation = 0;
