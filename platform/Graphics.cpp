@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/DrawList.h"
+#include "platform/FrameDiff.h"
 #include "platform/FramePacer.h"
 #include "platform/GraphicsWindow.h"
 #include "platform/ImageFont.h"
@@ -13,86 +14,6 @@
 
 namespace platform {
 
-namespace {
-
-long long Area(const SDL_Rect& r) {
-    return 1LL * r.w * r.h;
-}
-
-// Adds a changed rectangle to a frame's few parts. Parts that overlap become one when that
-// draws no more pixels than drawing both. Past 24 parts (a shower of petals is a dozen or
-// two) the two whose joining adds the least area are joined.
-void AddPart(std::vector<SDL_Rect>& parts, SDL_Rect r) {
-    constexpr size_t MOST_PARTS = 24;
-    if (r.w <= 0 || r.h <= 0) return;
-    for (size_t i = 0; i < parts.size();) {
-        SDL_Rect both{};
-        SDL_UnionRect(&r, &parts[i], &both);
-        if (SDL_HasIntersection(&r, &parts[i]) && Area(both) <= Area(r) + Area(parts[i])) {
-            r = both;
-            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
-    parts.push_back(r);
-    if (parts.size() <= MOST_PARTS) return;
-    size_t bestA = 0, bestB = 1;
-    long long best = -1;
-    for (size_t a = 0; a < parts.size(); ++a) {
-        for (size_t b = a + 1; b < parts.size(); ++b) {
-            SDL_Rect both{};
-            SDL_UnionRect(&parts[a], &parts[b], &both);
-            const long long grown = Area(both) - Area(parts[a]) - Area(parts[b]);
-            if (best < 0 || grown < best) {
-                best = grown;
-                bestA = a;
-                bestB = b;
-            }
-        }
-    }
-    SDL_Rect both{};
-    SDL_UnionRect(&parts[bestA], &parts[bestB], &both);
-    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestB));
-    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestA));
-    AddPart(parts, both);
-}
-
-// The pieces of r outside cut (none to four: above, below, left and right of it).
-void CutAway(const SDL_Rect& r, const SDL_Rect& cut, std::vector<SDL_Rect>& pieces) {
-    SDL_Rect both{};
-    if (!SDL_IntersectRect(&r, &cut, &both)) {
-        pieces.push_back(r);
-        return;
-    }
-    const int right = both.x + both.w, bottom = both.y + both.h;
-    const SDL_Rect around[4] = {{r.x, r.y, r.w, both.y - r.y},
-                                {r.x, bottom, r.w, r.y + r.h - bottom},
-                                {r.x, both.y, both.x - r.x, both.h},
-                                {right, both.y, r.x + r.w - right, both.h}};
-    for (const SDL_Rect& piece : around)
-        if (piece.w > 0 && piece.h > 0) pieces.push_back(piece);
-}
-
-// Parts that still overlap give up their shared pixels to the earlier one: each part is drawn
-// from the clearing up, so a pixel in two would cost twice and look the same.
-void SeparateParts(std::vector<SDL_Rect>& parts) {
-    std::vector<SDL_Rect> apart, pieces, cut;
-    for (const SDL_Rect& r : parts) {
-        pieces.assign(1, r);
-        for (const SDL_Rect& kept : apart) {
-            cut.clear();
-            for (const SDL_Rect& piece : pieces) CutAway(piece, kept, cut);
-            pieces.swap(cut);
-        }
-        apart.insert(apart.end(), pieces.begin(), pieces.end());
-    }
-    parts.swap(apart);
-}
-
-}  // namespace
-
 // The parts of an open context: the window, the draws recorded for the frame, the painter
 // that does them, and the record of the shown frame they are compared with.
 struct Graphics::Impl {
@@ -100,13 +21,7 @@ struct Graphics::Impl {
     FramePacer pacer;
     Painter painter{window};
     DrawList list;
-    using Command = DrawList::Command;
-    std::vector<Command> shown;  // the draws of the picture the window shows
-    int shownW = -1, shownH = -1;
-    std::vector<SDL_Rect> changes;  // the parts of the frame being drawn again
-    // How the last FindChanges paired the frame's draws with the shown ones.
-    size_t same = 0, sameEnd = 0;
-    bool paired = false;
+    FrameDiff diff{window, painter};
     int clsR = 0, clsG = 0, clsB = 0;
     uint64_t framesDrawn = 0, framesUnchanged = 0, framesInPart = 0;
 
@@ -133,97 +48,6 @@ struct Graphics::Impl {
         const SDL_Rect whole{0, 0, window.OutW(), window.OutH()};
         for (; list.drawn < draws.size(); ++list.drawn)
             painter.DrawVisible(list, list.drawn, whole, graphics.generation);
-    }
-
-    // Whether the shown picture is of the output's present size.
-    bool SameSize() const { return shownW == window.OutW() && shownH == window.OutH(); }
-
-    // Whether the frame looks as the shown one does, draw for draw.
-    bool LooksAsShown() const {
-        const std::vector<Command>& pending = list.draws;
-        if (pending.size() != shown.size()) return false;
-        for (size_t i = 0; i < pending.size(); ++i) {
-            if (!pending[i].LooksLike(shown[i])) return false;
-        }
-        return true;
-    }
-
-    // Where the new frame differs from the shown one, as a few rectangles: the draws that
-    // differ, old and new, after the run of equal draws at either end. False when so much
-    // differs that the whole frame is better drawn again: parts cost about what their area
-    // does, plus a little for each draw they go through again.
-    bool FindChanges() {
-        std::vector<Command>& pending = list.draws;
-        changes.clear();
-        // A part is drawn again from nothing only when the frame starts by clearing it all.
-        if (pending.empty() || pending.front().op != Command::Op::Cls ||
-            !painter.ViewportIsWhole(pending.front().state)) {
-            return false;
-        }
-        auto add = [&](const SDL_Rect& r) { AddPart(changes, r); };
-        const size_t n = pending.size(), m = shown.size();
-        same = sameEnd = 0;
-        while (same < n && same < m && pending[same].LooksLike(shown[same])) ++same;
-        while (sameEnd < n - same && sameEnd < m - same &&
-               pending[n - 1 - sameEnd].LooksLike(shown[m - 1 - sameEnd])) {
-            ++sameEnd;
-        }
-        paired = n == m;
-        for (size_t i = same; i < n - sameEnd; ++i) {
-            if (paired && pending[i].LooksLike(shown[i])) continue;
-            add(pending[i].bounds);
-            if (paired) add(shown[i].bounds);
-        }
-        if (!paired) {
-            for (size_t i = same; i < m - sameEnd; ++i) add(shown[i].bounds);
-        }
-        // A draw that moved by less than a pixel is drawn as it is shown, where a part reaches
-        // it: moved there only, it would be cut where the part ends.
-        for (size_t i = 0; i < n; ++i) {
-            const Command* old = ShownOf(i);
-            if (!old || !pending[i].LooksLike(*old) || pending[i] == *old) continue;
-            Image* image = pending[i].image;  // the same picture (same serial), alive
-            pending[i] = *old;
-            pending[i].image = image;
-        }
-        SeparateParts(changes);
-        long long area = 0;
-        for (const SDL_Rect& r : changes) area += Area(r);
-        return area * 5 <= 4LL * window.OutW() * window.OutH();
-    }
-
-    // The shown draw that the frame's draw i stands in for, if any.
-    const Command* ShownOf(size_t i) const {
-        const size_t n = list.draws.size(), m = shown.size();
-        if (i < same) return &shown[i];
-        if (i >= n - sameEnd) return &shown[m - (n - i)];
-        return paired ? &shown[i] : nullptr;
-    }
-
-    // Draws again only the parts that changed: every draw that reaches into a part, clipped
-    // to it, in order.
-    void DrawParts(unsigned generation) {
-        window.DrawOnCanvas();
-        painter.FindCovers(list, 0, generation);
-        for (const SDL_Rect& changed : changes) {
-            painter.DrawOnly(changed);
-            for (size_t i = 0; i < list.draws.size(); ++i) {
-                // A draw that covers part of this one is sure to be drawn here too: the bounds
-                // of a draw hold all it covers.
-                if (SDL_HasIntersection(&list.draws[i].bounds, &changed))
-                    painter.DrawVisible(list, i, changed, generation);
-            }
-        }
-        painter.DrawWhole();
-        list.drawn = list.draws.size();
-    }
-
-    // The list's draws are now those of the picture the window shows; the list is left empty.
-    void Shown() {
-        shown.swap(list.draws);
-        list.Clear();
-        shownW = window.OutW();
-        shownH = window.OutH();
     }
 };
 
@@ -300,7 +124,7 @@ void Graphics::Close() {
     if (openGraphics == this) openGraphics = nullptr;
     // Draws not yet done belong to the renderer going away.
     impl->list.Clear();
-    impl->shown.clear();
+    impl->diff.Clear();
     // The font's textures go while their renderer lives.
     impl->painter.Close();
     impl->window.Close();
@@ -433,6 +257,7 @@ void Graphics::Cls() {
 void Graphics::Flip(int sync) {
     GraphicsWindow& window = impl->window;
     DrawList& list = impl->list;
+    FrameDiff& diff = impl->diff;
     if (!window.Renderer()) return;
     window.SetVsync(sync == 1);
     if (redrawRequested) {
@@ -443,8 +268,8 @@ void Graphics::Flip(int sync) {
     window.KeepCanvas();
     for (DrawList::Command& c : list.draws) impl->painter.Measure(c);
     // A draw done early (a grab, a picture going) leaves the frame to be drawn whole.
-    const bool comparable = !window.Stale() && list.drawn == 0 && impl->SameSize();
-    if (comparable && impl->LooksAsShown()) {
+    const bool comparable = !window.Stale() && list.drawn == 0 && diff.SameSize();
+    if (comparable && diff.LooksAsShown(list)) {
         // The window already shows this picture, to the pixel; only the frame's time passes.
         list.Clear();
         ++impl->framesUnchanged;
@@ -453,24 +278,24 @@ void Graphics::Flip(int sync) {
     }
     // Parts need the shown picture under them: in the window, or on the canvas.
     bool presented = false;  // by the renderer's own present
-    if (comparable && window.KeepsPicture() && impl->FindChanges()) {
-        if (impl->changes.empty()) {
+    if (comparable && window.KeepsPicture() && diff.FindChanges(list)) {
+        if (diff.Changes().empty()) {
             // What changed is out of sight: nothing to draw or show, but it is now the frame
             // the window stands for.
-            impl->Shown();
+            diff.Shown(list);
             ++impl->framesUnchanged;
             impl->pacer.Pace();
             return;
         }
-        impl->DrawParts(generation);
+        diff.DrawParts(list, generation);
         ++impl->framesInPart;
-        presented = window.Present(&impl->changes);
+        presented = window.Present(&diff.Changes());
     } else {
         impl->Flush(*this, true);
         presented = window.Present();
     }
     impl->painter.EndFrame();
-    impl->Shown();
+    diff.Shown(list);
     window.MarkFresh();
     ++impl->framesDrawn;
     // Timer pacing stands in for a vertical blank the renderer cannot wait for (or was not
