@@ -176,6 +176,10 @@ private:
     };
 
     struct Impl;
+    // Parts of Impl that work on State, each in its own file under platform/.
+    struct DrawList;
+    class Painter;
+    class FrameDiff;
     std::unique_ptr<Impl> impl;
     ContextSettings settings;
     unsigned generation = 0;

@@ -9,18 +9,9 @@
 
 #include "platform/Image.h"
 #include "platform/Sprite.h"
+#include "platform/TextureHandle.h"
 
 namespace platform {
-
-// Destroys a texture only while the renderer that made it lives: SDL_DestroyRenderer frees
-// its textures itself, so a texture that outlived its renderer must be forgotten, not freed.
-struct TextureDeleter {
-    std::weak_ptr<SDL_Renderer> renderer;
-    void operator()(SDL_Texture* texture) const {
-        if (!renderer.expired()) SDL_DestroyTexture(texture);
-    }
-};
-using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 // The uploaded frames of one Image, valid only for the renderer and the Graphics generation
 // they were made for; a stale set is dropped and made again on the next draw.
@@ -44,6 +35,25 @@ struct Image::Textures {
     bool ValidFor(const std::shared_ptr<SDL_Renderer>& current, unsigned currentGeneration) const {
         return current && generation == currentGeneration && renderer.lock() == current;
     }
+
+    // Makes the frame ready to draw: a renderer that keeps its own copy takes every frame
+    // at once, and the picture lets its pixels go; the software one (where our own blitter
+    // draws) draws from the pixels, and SDL's copy of a frame is made only if SDL itself must
+    // draw it. False when the frame cannot be drawn.
+    static bool Prepare(Image& image, int frame, const std::shared_ptr<SDL_Renderer>& renderer,
+                        unsigned generation, bool software);
+    // SDL's texture of a prepared frame, made on first need.
+    static SDL_Texture* Texture(const Image& image, int frame,
+                                const std::shared_ptr<SDL_Renderer>& renderer);
+    // A prepared frame as our software path draws it; null when it has no pixels.
+    static const Sprite* SpriteOf(const Image& image, int frame);
+    // The solid rows of a prepared frame; none when they are not known.
+    static std::pair<int, int> SolidRowsOf(const Image& image, int frame);
+    // No see-through pixel in the frame: its solid rows are all of it.
+    static bool Opaque(const Image& image, int frame);
+
+private:
+    void Upload(const Image& image, int frame, const std::shared_ptr<SDL_Renderer>& renderer);
 };
 
 }  // namespace platform
