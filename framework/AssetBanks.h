@@ -22,10 +22,6 @@ extern std::shared_ptr<TGameChannel> GameChannel;
 // "TrimData.txt" before the images load).
 extern TTrimDataMap TrimDataMap;
 
-// Empties ImageBank, SoundBank, GameText and the trim data, drops GameChannel and puts the
-// switches back to their start values (for tests and a restart).
-void ResetAssetBanks();
-
 // Upper case of ASCII letters; other bytes (UTF-8 included) are kept.
 std::string AssetKey(const std::string& name);
 // The file name of path without folder and extension.

@@ -10,6 +10,8 @@
 #include "framework/TDateTime.h"
 #include "framework/TEventSource.h"
 #include "framework/TGame.h"
+#include "framework/TGameChannel.h"
+#include "framework/TGameImage.h"
 #include "framework/TGameText.h"
 #include "framework/TImageBank.h"
 #include "framework/TProfile.h"
@@ -27,6 +29,17 @@ void Note(std::string& changes, bool changed, const char* name) {
 }
 
 }  // namespace
+
+void ResetAssetBanks() {
+    ImageBank = TImageBank();
+    SoundBank = TSoundBank();
+    GameText.Clear();
+    TrimDataMap.Clear();
+    GameChannel.reset();
+    FatalMissingAssets = 1;
+    PrecacheImages = 0;
+    PointerSparkleImage.reset();
+}
 
 void ResetFrameworkModule() {
     if (Game) Game->Kill();

@@ -34,7 +34,6 @@ void TAchievementsScreen::Load() {
     ImageLoad("Backgrounds/AchievementsBackground.jpg", -1, 0);
     nameFont = FindGameFont("GUIFont");
     textFont = FindGameFont("GUIFontSmall");
-    headerFont = FindGameFont("Header");
     MakeButtons(static_cast<float>(VirtualHeight - 100 - 11));
     for (int i = 0; i < TSteamAchievementList::COUNT; ++i)
         pictures[static_cast<size_t>(i)] = TGameImage::CreateIfPresent(
@@ -67,11 +66,7 @@ std::string TAchievementsScreen::StatusText(int index) const {
 void TAchievementsScreen::Draw() {
     auto& g = *Game->Gfx;
     TScreen::Draw();
-    if (headerFont) {
-        g.SetColor(255, 236, 196);
-        headerFont->Draw(ToolkitText("Achievements Header"), VirtualWidth / 2.0, 70, 1, 0, 1, 1, 0,
-                         1);
-    }
+    DrawHeader("Achievements Header", 70);
     g.ResetState();
     for (int i = 0; i < TSteamAchievementList::COUNT; ++i) {
         const auto* a = List ? List->Find(TSteamAchievementList::NAMES[i]) : nullptr;

@@ -34,6 +34,6 @@ public:
 private:
     std::string OpenedNote() const override;
 
-    std::shared_ptr<TBitmapFont> nameFont, textFont, headerFont;
+    std::shared_ptr<TBitmapFont> nameFont, textFont;
     std::array<std::shared_ptr<TGameImage>, 17> pictures;
 };

@@ -23,7 +23,6 @@ constexpr float LINE_GAP = 32;
 void TInstructionsScreen::Load() {
     ImageLoad("Backgrounds/InstructionsBackground.jpg", -1, 0);
     InstructionsFont = FindGameFont("GUIFont");
-    HeaderFont = FindGameFont("Header");
     MakeButtons(static_cast<float>(VirtualHeight - 100 - 11));
     auto right = AddMenuButton(*Buttons, "right", "", 0, 1.0f, 0, 0, "arrowR");
     right->MoveTo(static_cast<float>(VirtualWidth / 2 + 357),
@@ -81,12 +80,7 @@ void TInstructionsScreen::PageLogic() {
 void TInstructionsScreen::Draw() {
     auto& g = *Game->Gfx;
     TScreen::Draw();
-    if (HeaderFont) {
-        g.SetColor(255, 236, 196);
-        HeaderFont->Draw(ToolkitText("Instructions Header"), VirtualWidth / 2.0, 70, 1, 0, 1, 1, 0,
-                         1);
-        g.SetColor(255, 255, 255);
-    }
+    DrawHeader("Instructions Header", 70);
     if (pageImage) pageImage->Draw(VirtualWidth / 2.0f, PICTURE_Y);
     if (InstructionsFont) {
         g.SetColor(INK.R, INK.G, INK.B);

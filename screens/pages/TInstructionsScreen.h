@@ -19,7 +19,7 @@ public:
     static constexpr int PAGE_WIDTH = 700;
 
     TAnimation Anim1;
-    std::shared_ptr<TBitmapFont> InstructionsFont, HeaderFont;
+    std::shared_ptr<TBitmapFont> InstructionsFont;
     int PageWidth = PAGE_WIDTH;
     int TotalLines = 0;
     int currentPage = 1;

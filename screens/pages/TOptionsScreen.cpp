@@ -38,7 +38,6 @@ TOptionsScreen::TOptionsScreen() : TPageScreen("options", "Options", ScreenId::T
 void TOptionsScreen::Load() {
     ImageLoad("Backgrounds/OptionsBackground.jpg", -1, 0);
     OptionsFont = FindGameFont("GUIFont");
-    HeaderFont = FindGameFont("Header");
     auto ok = MakeButtons(static_cast<float>(VirtualHeight - 100 - 10), 10);
     // The pair centred together, Credits on the right.
     auto credits = AddMenuButton(*Buttons, "credits", "Button Credits", 96, 1.0f, 0, 0, "OK");
@@ -180,11 +179,7 @@ void TOptionsScreen::DrawLabel(const std::string& key, float lx, float ly, int r
 void TOptionsScreen::Draw() {
     auto& g = *Game->Gfx;
     TScreen::Draw();
-    if (HeaderFont) {
-        g.SetColor(255, 236, 196);
-        HeaderFont->Draw(ToolkitText("Options Header"), VirtualWidth / 2.0, 96, 1, 0, 1, 1, 0, 1);
-        g.SetColor(255, 255, 255);
-    }
+    DrawHeader("Options Header", 96);
     float cx = VirtualWidth / 2.0f + CENTRE_OFFSET_X;
     DrawLabel("Options Music", cx, SLIDER_Y - 30, 0);
     DrawLabel("Options Sound", cx, SLIDER_Y + SLIDER_GAP - 30, 0);

@@ -25,7 +25,7 @@ public:
     static constexpr int SLIDER_WIDTH = 284;
 
     std::shared_ptr<TGameChannel> ChannelClick;
-    std::shared_ptr<TBitmapFont> OptionsFont, HeaderFont;
+    std::shared_ptr<TBitmapFont> OptionsFont;
     std::shared_ptr<TSlider> MusicSlider, SoundSlider;
     std::shared_ptr<TCheckBox> FullScreenCheckBox, BorderlessCheckBox, TipsCheckBox,
         CustomCursorCheckBox, WidescreenCheckBox, PlainCardsCheckBox;

@@ -7,6 +7,9 @@
 #include "platform/Keys.h"
 #include "screens/TScreenTable.h"
 #include "toolkit/GameDialogs.h"
+#include "toolkit/GameFonts.h"
+#include "toolkit/TBitmapFont.h"
+#include "toolkit/ToolkitText.h"
 
 TPageScreen::TPageScreen(const std::string& screenName, const char* whoSays, ScreenId back)
     : who(whoSays), defaultReturn(back), returnTo(back) {
@@ -60,6 +63,14 @@ void TPageScreen::Close() {
     returnSet = false;
     Say(who, "closed for " + (back ? back->name : std::string("none")));
     if (back) Game->FadeTo(back);
+}
+
+void TPageScreen::DrawHeader(const std::string& key, float y) {
+    auto font = FindGameFont("Header");
+    if (!font || !Game->Gfx) return;
+    Game->Gfx->SetColor(255, 236, 196);
+    font->Draw(ToolkitText(key), VirtualWidth / 2.0, y, 1, 0, 1, 1, 0, 1);
+    Game->Gfx->SetColor(255, 255, 255);
 }
 
 void TPageScreen::Logic() {

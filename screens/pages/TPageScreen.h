@@ -43,6 +43,8 @@ protected:
     virtual std::string OpenedNote() const { return ""; }
     // Where OK leads now.
     TScreen* Return() const;
+    // The page's heading, the game text of key in the header font, centred at y.
+    static void DrawHeader(const std::string& key, float y);
 
     const char* who;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/AssetBanks.h"
+#include "framework/FrameworkModule.h"
 #include "platform/AudioDevice.h"
 #include "platform/Sample.h"
 #include "tests/framework/FrameworkFixture.h"

@@ -1,4 +1,5 @@
 #include "framework/AssetBanks.h"
+#include "framework/FrameworkModule.h"
 #include "framework/TFatalExit.h"
 #include "framework/TImageBank.h"
 #include "framework/TTrimDataMap.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/AssetBanks.h"
+#include "framework/FrameworkModule.h"
 #include "framework/TImageBank.h"
 #include "platform/PathResolver.h"
 #include "progression/ProgressionModule.h"

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "framework/AssetBanks.h"
+#include "framework/FrameworkModule.h"
 #include "framework/TImageBank.h"
 #include "screens/frontdoor/TClickToContinue.h"
 #include "tests/framework/FrameworkFixture.h"

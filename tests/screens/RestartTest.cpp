@@ -15,6 +15,7 @@
 #include "cards/THUDPowerup.h"
 #include "cards/TLevel.h"
 #include "framework/AssetBanks.h"
+#include "framework/FrameworkModule.h"
 #include "framework/Globals.h"
 #include "framework/TGame.h"
 #include "framework/TGameText.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/AssetBanks.h"
+#include "framework/FrameworkModule.h"
 #include "framework/ProfileSelection.h"
 #include "framework/TImageBank.h"
 #include "framework/TProfile.h"
