@@ -56,8 +56,8 @@ std::vector<ModuleCheck>& Modules() {
 }
 }  // namespace
 
-bool RegisterModules(std::initializer_list<ModuleCheck> modules) {
-    Modules().assign(modules.begin(), modules.end());
+bool RegisterModules(std::vector<ModuleCheck> modules) {
+    Modules() = std::move(modules);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,7 +38,7 @@ struct ModuleCheck {
 };
 // The layers a test program links, the lowest first. Called during static initialisation
 // (nothing there touches SDL or OpenAL); returns true.
-bool RegisterModules(std::initializer_list<ModuleCheck> modules);
+bool RegisterModules(std::vector<ModuleCheck> modules);
 const std::vector<ModuleCheck>& RegisteredModules();
 // Every registered layer back to how the program starts, the highest first: what each
 // fixture's TearDown ends with.

@@ -1,11 +1,6 @@
 // The layers this test program links, checked after every test (see TestMain).
-#include "framework/FrameworkModule.h"
-#include "platform/PlatformModule.h"
-#include "tests/TestSupport.h"
+#include "tests/framework/FrameworkModules.h"
 
 namespace {
-const bool registered = testsupport::RegisterModules({
-    {"platform", platform::PlatformModuleChanges, platform::ResetPlatformModule},
-    {"framework", FrameworkModuleChanges, ResetFrameworkModule},
-});
+const bool registered = testsupport::RegisterModules(FrameworkModules());
 }  // namespace

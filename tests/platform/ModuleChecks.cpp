@@ -1,9 +1,6 @@
 // The layers this test program links, checked after every test (see TestMain).
-#include "platform/PlatformModule.h"
-#include "tests/TestSupport.h"
+#include "tests/platform/PlatformModules.h"
 
 namespace {
-const bool registered = testsupport::RegisterModules({
-    {"platform", platform::PlatformModuleChanges, platform::ResetPlatformModule},
-});
+const bool registered = testsupport::RegisterModules(PlatformModules());
 }  // namespace

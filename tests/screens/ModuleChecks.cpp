@@ -1,19 +1,6 @@
 // The layers this test program links, checked after every test (see TestMain).
-#include "cards/CardsModule.h"
-#include "framework/FrameworkModule.h"
-#include "platform/PlatformModule.h"
-#include "progression/ProgressionModule.h"
-#include "screens/ScreensModule.h"
-#include "tests/TestSupport.h"
-#include "toolkit/ToolkitModule.h"
+#include "tests/screens/ScreensModules.h"
 
 namespace {
-const bool registered = testsupport::RegisterModules({
-    {"platform", platform::PlatformModuleChanges, platform::ResetPlatformModule},
-    {"framework", FrameworkModuleChanges, ResetFrameworkModule},
-    {"toolkit", ToolkitModuleChanges, ResetToolkitModule},
-    {"cards", CardsModuleChanges, ResetCardsModule},
-    {"progression", ProgressionModuleChanges, ResetProgressionModule},
-    {"screens", ScreensModuleChanges, ResetScreensModule},
-});
+const bool registered = testsupport::RegisterModules(ScreensModules());
 }  // namespace

@@ -1,13 +1,6 @@
 // The layers this test program links, checked after every test (see TestMain).
-#include "framework/FrameworkModule.h"
-#include "platform/PlatformModule.h"
-#include "tests/TestSupport.h"
-#include "toolkit/ToolkitModule.h"
+#include "tests/toolkit/ToolkitModules.h"
 
 namespace {
-const bool registered = testsupport::RegisterModules({
-    {"platform", platform::PlatformModuleChanges, platform::ResetPlatformModule},
-    {"framework", FrameworkModuleChanges, ResetFrameworkModule},
-    {"toolkit", ToolkitModuleChanges, ResetToolkitModule},
-});
+const bool registered = testsupport::RegisterModules(ToolkitModules());
 }  // namespace
